@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+/// What the game asks of the operating system.
+namespace rt::os {
+
+/// "1.2.3".
+std::string VersionText();
+/// A number that grows with every version: 10203.
+int VersionCode();
+
+/// The user's XDG folders for the application's saves and settings. They need not exist.
+std::string DataFolder(std::string_view application);
+std::string ConfigFolder(std::string_view application);
+
+/// Hands an "https:", "http:" or "mailto:" link to the desktop, without a shell; false for any other link or when
+/// nothing can open it. A run without a window only notes the link.
+bool OpenLink(std::string_view link);
+/// The links accepted in this run, in order.
+const std::vector<std::string>& OpenedLinks();
+
+/// Whether the machine has a network at all. The setting "network.reachable" overrides the answer.
+bool IsNetworkReachable();
+
+void KeepScreenOn(bool on);
+
+/// Ends the run after the current frame.
+void Quit();
+
+}  // namespace rt::os
