@@ -13,6 +13,7 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
 add_compile_options(
     -Wall -Wextra -Wpedantic -Wnon-virtual-dtor -Wimplicit-fallthrough -Werror
     -Wno-missing-field-initializers  # Option records name only what differs from their defaults.
+    -Wno-deprecated-declarations     # libstdc++ 12 trips this one itself, in std::stable_sort.
     -ffp-contract=off                # A seed must play the same match in every build.
 )
 add_link_options(-fuse-ld=lld)

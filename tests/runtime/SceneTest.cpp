@@ -1,0 +1,143 @@
+#include <gmock/gmock.h>
+
+#include "runtime/scene/Scenes.hpp"
+#include "runtime/scene/Template.hpp"
+#include "support/RuntimeTest.hpp"
+
+namespace rt {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using Lines = std::vector<std::string>;
+
+class Recorder : public Component {
+public:
+    explicit Recorder(Lines& lines) : lines_(lines) {}
+    std::string label;
+
+private:
+    void OnWake() override { Note("wake"); }
+    void OnEnable() override { Note("enable"); }
+    void OnStart() override { Note("start"); }
+    void OnUpdate() override { Note("update"); }
+    void OnDisable() override { Note("disable"); }
+    void OnDestroy() override { Note("destroy"); }
+    void Note(const char* hook) { lines_.push_back(label + hook); }
+
+    Lines& lines_;
+};
+
+class SceneTest : public RuntimeTest {
+protected:
+    ~SceneTest() override { runtime.reset(); }
+
+    Builder Recording(std::string label = "") {
+        return [this, label](Node& node) { node.Add<Recorder>(lines).label = label; };
+    }
+    Lines Take() { return std::exchange(lines, {}); }
+
+    Lines lines;
+};
+
+TEST_F(SceneTest, HooksFollowANodesLife) {
+    const Ref<Node> node = Instantiate(RegisterTemplate("Prefabs/Thing", Recording("a:")));
+    EXPECT_EQ(node->GetPath(), "Scene/Thing");
+    EXPECT_THAT(Take(), ElementsAre("a:wake", "a:enable"));
+
+    GetClock().timeScale = 0;
+    RunFrames(2);
+    EXPECT_THAT(Take(), ElementsAre("a:start", "a:update", "a:update"));
+
+    node->SetActive(false);
+    RunFrames();
+    node->SetActive(true);
+    node->Destroy();
+    EXPECT_TRUE(node);
+    RunFrames();
+    EXPECT_THAT(Take(), ElementsAre("a:disable", "a:enable", "a:update", "a:disable", "a:destroy"));
+    EXPECT_FALSE(node);
+    EXPECT_THROW(node->Destroy(), std::logic_error);
+}
+
+TEST_F(SceneTest, ANodeThatWasNeverActiveRunsNoHook) {
+    Node& parent = SceneRoot().AddChild("Parent", [this](Node& node) {
+        node.AddChild("Child", Recording());
+        node.SetActive(false);
+    });
+    EXPECT_EQ(FindInScenes<Recorder>(), nullptr);
+    EXPECT_NE(parent.FindInTree<Component>(Search::All), nullptr);
+    parent.Destroy();
+    RunFrames();
+    EXPECT_THAT(lines, ElementsAre());
+}
+
+TEST_F(SceneTest, AHeldLoadWaitsAndTheOldSceneGoesFirst) {
+    SceneRoot().AddChild("Old", Recording("old:"));
+    const Ref<Node> kept = SceneRoot().AddChild("Kept");
+    KeepAcrossScenes(*kept);
+    RegisterScene("Next", Recording("new:"));
+
+    const auto load = LoadSceneAsync("Next");
+    load->allowActivation = false;
+    RunFrames(10);
+    EXPECT_EQ(load->GetProgress(), 0.9f);
+
+    Take();
+    load->allowActivation = true;
+    RunFrames();
+    EXPECT_THAT(Take(), ElementsAre("old:update", "old:disable", "old:destroy", "new:wake", "new:enable"));
+    EXPECT_TRUE(load->WhenDone().IsDone());
+    EXPECT_EQ(SceneRoot().name, "Next");
+    EXPECT_TRUE(kept);
+    EXPECT_THROW(LoadScene("Nowhere"), std::out_of_range);
+}
+
+TEST_F(SceneTest, AnEscapedExceptionEndsOnlyItsHook) {
+    struct Thrower : Component {
+        void OnUpdate() override { throw std::runtime_error("boom"); }
+    };
+    SceneRoot().AddChild("Faulty").Add<Thrower>();
+    SceneRoot().AddChild("Sound", Recording());
+    RunFrames();
+    EXPECT_EQ(lines.back(), "update");
+    EXPECT_THAT(TakeFaults(), ElementsAre(HasSubstr("Scene/Faulty (Thrower): boom")));
+}
+
+TEST_F(SceneTest, MovingANodeCanKeepItsPlaceInTheWorld) {
+    Node& turned = SceneRoot().AddChild("Turned");
+    turned.position = {10, 0, 1};
+    turned.rotation = 90;
+    turned.scale = {2, 2};
+    Node& node = SceneRoot().AddChild("Node");
+    node.position = {10, 4, 3};
+
+    node.SetParent(turned, Keep::WorldPlacement);
+    EXPECT_NEAR((node.position - Vec3{2, 0, 2}).Length(), 0, 1e-5);
+    EXPECT_NEAR((node.ToWorld({1, 0}) - Vec3{11, 4, 3}).Length(), 0, 1e-5);
+    EXPECT_THROW(turned.SetParent(node), std::logic_error);
+}
+
+TEST_F(SceneTest, CallbacksMayChangeOrDestroyTheirSignal) {
+    auto signal = std::make_unique<Signal<>>();
+    auto owner = std::make_unique<Object>();
+    Subscription removed{};
+    signal->Add([&] {
+        lines.push_back("first");
+        signal->Remove(removed);
+        owner.reset();
+        signal->Add([&] { signal.reset(); });
+    });
+    removed = signal->Add([&] { lines.push_back("removed"); });
+    signal->Add(*owner, [&] { lines.push_back("orphan"); });
+    signal->Add([&] { lines.push_back("last"); });
+
+    (*signal)();
+    EXPECT_THAT(Take(), ElementsAre("first", "last"));
+    signal->RunNewestFirst();
+    EXPECT_EQ(signal, nullptr);
+    EXPECT_THAT(Take(), ElementsAre());
+}
+
+}  // namespace
+}  // namespace rt
