@@ -1,0 +1,115 @@
+#include "runtime/render/Display.hpp"
+
+#include <SDL_image.h>
+#include <fmt/core.h>
+
+#include "runtime/core/Runtime.hpp"
+#include "runtime/render/Atlas.hpp"
+#include "runtime/render/Camera.hpp"
+#include "runtime/render/Screen.hpp"
+#include "runtime/render/Window.hpp"
+#include "runtime/render/WorldPass.hpp"
+
+namespace rt {
+namespace {
+
+constexpr int kBytesPerPixel = 3;
+
+float WorldScaleOf(const Camera& camera) { return camera.GetPixelsPerUnit() * kWorldPixel; }
+
+}  // namespace
+
+/// The world has an atlas of its own, begun afresh with each camera, so that all that a scene shows shares a page.
+struct Display::Graphics {
+    Window window;
+    Batcher batcher{window.GetRenderer()};
+    Atlas worldAtlas{batcher, {.preparesHidden = !GetRunOptions().headless, .oversamples = true}};
+    Atlas interfaceAtlas{batcher, {.trims = true}};
+    WorldPass world;
+    Ref<Camera> camera;
+    bool hadCamera = false;
+
+    void PrepareWorldAtlas(Camera* main) {
+        if (hadCamera && (!main || camera != main)) worldAtlas.Clear();
+        camera = main;
+        hadCamera = main != nullptr;
+        if (main) worldAtlas.BeginFrame(WorldScaleOf(*main));
+    }
+};
+
+Color Snapshot::At(Vec2 position) const {
+    const int column = std::clamp(static_cast<int>(position.x), 0, width - 1);
+    const int row = std::clamp(height - 1 - static_cast<int>(position.y), 0, height - 1);
+    const std::uint8_t* pixel = &rgb[(static_cast<std::size_t>(row) * width + column) * kBytesPerPixel];
+    return Color::Hex(pixel[0] << 16 | pixel[1] << 8 | pixel[2]);
+}
+
+Display::Display() = default;
+Display::~Display() = default;
+
+Display::Graphics& Display::GetGraphics() {
+    // An off-screen buffer cannot change its size.
+    if (graphics_ && GetRunOptions().headless && graphics_->window.GetPixelSize() != GetScreen().size) {
+        graphics_.reset();
+    }
+    if (!graphics_) graphics_ = std::make_unique<Graphics>();
+    return *graphics_;
+}
+
+Window& Display::GetWindow() { return GetGraphics().window; }
+
+FrameStats Display::DrawFrame() {
+    Graphics& graphics = GetGraphics();
+    Camera* camera = Camera::FindMain();
+    graphics.PrepareWorldAtlas(camera);
+    graphics.interfaceAtlas.BeginFrame(GetScreen().PixelsPerLayoutUnit());
+    graphics.batcher.BeginFrame(GetScreen().size, camera ? camera->background : kBlack);
+
+    if (camera) {
+        Painter painter(graphics.batcher, graphics.worldAtlas);
+        graphics.world.Draw(painter, camera->GetWorldToScreen());
+    }
+    Painter painter(graphics.batcher, graphics.interfaceAtlas);
+    onDrawInterface(painter);
+
+    graphics.batcher.Flush();
+    return graphics.batcher.stats;
+}
+
+FrameStats Display::Present() {
+    const FrameStats stats = DrawFrame();
+    SDL_RenderPresent(&GetWindow().GetRenderer());
+    return stats;
+}
+
+Snapshot Display::Capture() {
+    DrawFrame();
+    const Vec2 size = GetWindow().GetPixelSize();
+    Snapshot snapshot{static_cast<int>(size.x), static_cast<int>(size.y)};
+    snapshot.rgb.resize(static_cast<std::size_t>(snapshot.width) * snapshot.height * kBytesPerPixel);
+    if (SDL_RenderReadPixels(&GetWindow().GetRenderer(), nullptr, SDL_PIXELFORMAT_RGB24, snapshot.rgb.data(),
+                             snapshot.width * kBytesPerPixel) != 0) {
+        throw DisplayError(fmt::format("Cannot read the frame back: {}.", SDL_GetError()));
+    }
+    return snapshot;
+}
+
+void Display::SaveScreenshot(const std::string& path) {
+    Snapshot snapshot = Capture();
+    const SdlPtr<SDL_Surface> surface(
+        SDL_CreateRGBSurfaceWithFormatFrom(snapshot.rgb.data(), snapshot.width, snapshot.height, kBytesPerPixel * 8,
+                                           snapshot.width * kBytesPerPixel, SDL_PIXELFORMAT_RGB24));
+    if (!surface || IMG_SavePNG(surface.get(), path.c_str()) != 0) {
+        throw std::runtime_error(fmt::format("Cannot write {}: {}", path, SDL_GetError()));
+    }
+}
+
+void Display::PreloadForWorld(const Picture& picture, float scale) {
+    Camera* camera = Camera::FindMain();
+    if (GetRunOptions().headless || !camera || !picture) return;
+    Graphics& graphics = GetGraphics();
+    graphics.PrepareWorldAtlas(camera);
+    graphics.worldAtlas.GetPicture(picture, scale * WorldScaleOf(*camera));
+}
+
+}  // namespace rt

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "runtime/core/Global.hpp"
+#include "runtime/core/Math.hpp"
+#include "runtime/core/Signal.hpp"
+
+namespace rt {
+
+class Painter;
+class Picture;
+class Window;
+
+/// There is nothing to draw on. The message is one line for the player.
+class DisplayError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// What one frame cost.
+struct FrameStats {
+    int drawCalls = 0;
+    int triangles = 0;
+    int rasterised = 0;  ///< Pictures and glyphs that were not ready.
+};
+
+/// The pixels of a frame.
+struct Snapshot {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> rgb;  ///< Rows from the top.
+
+    /// At a screen position, which counts from the bottom left.
+    Color At(Vec2 position) const;
+};
+
+/// Draws the run: the world as the main camera sees it, then the interface. In a headless run it draws off screen,
+/// and no graphics are set up before the first frame is asked for. Throws `DisplayError` when they cannot be.
+class Display {
+public:
+    Display();
+    ~Display();
+
+    /// Raised in every drawn frame, after the world.
+    Signal<Painter&> onDrawInterface;
+
+    /// Opens at its first use.
+    Window& GetWindow();
+
+    /// Draws a frame and shows it.
+    FrameStats Present();
+
+    Snapshot Capture();
+
+    /// Draws a frame into a PNG file.
+    void SaveScreenshot(const std::string& path);
+
+    /// Rasterises a picture for the world ahead of its first use, at `scale` times its own size as the main camera
+    /// sees it. Does nothing in a headless run. What stands in the world is prepared by the first frame anyway,
+    /// in view or not, so this is for what appears later.
+    void PreloadForWorld(const Picture& picture, float scale = 1);
+
+private:
+    struct Graphics;
+
+    Graphics& GetGraphics();
+    FrameStats DrawFrame();
+
+    std::unique_ptr<Graphics> graphics_;
+};
+
+inline Display& GetDisplay() { return Global<Display>(); }
+
+}  // namespace rt

@@ -1,0 +1,44 @@
+#include "runtime/render/WorldPass.hpp"
+
+#include <tuple>
+
+#include "runtime/core/Fault.hpp"
+#include "runtime/scene/Scenes.hpp"
+
+namespace rt {
+
+void WorldPass::Draw(Painter& painter, const Affine& worldToScreen) {
+    items_.clear();
+    Gather(SceneRoot(), {}, 0, std::nullopt);
+    Gather(PersistentRoot(), {}, 0, std::nullopt);
+
+    std::stable_sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) {
+        return std::tie(a.depth.layer, b.depth.y, b.depth.z, a.depth.found, a.drawable->layer) <
+               std::tie(b.depth.layer, a.depth.y, a.depth.z, b.depth.found, b.drawable->layer);
+    });
+    for (const Item& item : items_) {
+        Contain(*item.drawable,
+                [&] { item.drawable->Draw(painter, {worldToScreen, worldToScreen * item.nodeToWorld}); });
+    }
+}
+
+void WorldPass::Gather(const Node& node, const Affine& parentToWorld, float parentZ, std::optional<Depth> group) {
+    if (!node.IsActive() || node.Find<DrawableHost>()) return;
+
+    const Affine nodeToWorld = parentToWorld * node.GetLocalTransform();
+    const float z = parentZ + node.position.z;
+    const auto depthHere = [&](int layer, float sortOffset) {
+        return Depth{layer, nodeToWorld.origin.y + sortOffset, z, items_.size()};
+    };
+
+    if (const DrawGroup* own = group ? nullptr : node.Find<DrawGroup>()) group = depthHere(own->layer, own->sortOffset);
+    for (const auto& component : node.GetComponents()) {
+        if (!component->IsRunning()) continue;
+        if (auto* drawable = dynamic_cast<Drawable*>(component.get())) {
+            items_.push_back({group.value_or(depthHere(drawable->layer, drawable->sortOffset)), drawable, nodeToWorld});
+        }
+    }
+    for (const auto& child : node.GetChildren()) Gather(*child, nodeToWorld, z, group);
+}
+
+}  // namespace rt

@@ -1,0 +1,16 @@
+#include "runtime/render/WorldText.hpp"
+
+#include "runtime/render/Painter.hpp"
+
+namespace rt {
+
+void WorldText::Draw(Painter& painter, const Placement& placement) {
+    if (text != laidOutText_ || format != laidOutFormat_) {
+        layout_ = TextLayout(text, format);
+        laidOutText_ = text;
+        laidOutFormat_ = format;
+    }
+    painter.DrawText(placement.PixelsToScreen(), layout_, -layout_.GetSize() / 2, {color, outlineColor, outlineWidth});
+}
+
+}  // namespace rt

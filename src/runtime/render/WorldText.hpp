@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+
+#include "runtime/render/Drawable.hpp"
+#include "runtime/render/TextLayout.hpp"
+
+namespace rt {
+
+/// A text in the world, centred on its node. Lengths are picture pixels: a size of 40 is 0.4 world units.
+class WorldText final : public Drawable {
+public:
+    std::string text;
+    TextFormat format{.size = 36};
+    Color color;
+    Color outlineColor = kBlack;
+    float outlineWidth = 4;
+
+    void Draw(Painter& painter, const Placement& placement) override;
+
+private:
+    TextLayout layout_;
+    std::string laidOutText_;
+    TextFormat laidOutFormat_;
+};
+
+}  // namespace rt
