@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/components/EntityComponent.hpp"
+
+namespace Tolvane::Engine {
+
+/// Keeps an entity's drawn body at the isometric projection of the place where the entity stands.
+class HasBody final : public EntityComponent {
+public:
+    explicit HasBody(rt::Node& body) : Body(body) {}
+
+    rt::Ref<rt::Node> Body;
+    /// Switches on the body's trail once the body has reached its first place.
+    bool TrailWillBeOn = false;
+
+    void UpdatePosition();
+
+    void OnWake() override;
+
+private:
+    enum class Depth { kFixed, kZero, kByLane };
+
+    void Begin();
+    void Project();
+    void SwitchTrail(bool on) const;
+
+    Depth depth_ = Depth::kByLane;
+    bool firstStep_ = false;
+};
+
+}  // namespace Tolvane::Engine
