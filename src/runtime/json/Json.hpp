@@ -54,7 +54,7 @@ public:
 
     /// `source` names the text in errors: a file, a configuration key or a preference key.
     static Json Parse(std::string_view text, std::string_view source = "JSON text");
-    /// Reads an asset, named by its path without ".json".
+    /// Reads an asset; the ".json" of its name may be left out. A missing file throws a `DataError`.
     static Json Load(std::string_view assetPath);
     /// Reads any file.
     static Json LoadFile(const std::string& file);

@@ -8,7 +8,8 @@
 namespace rt {
 
 /// Keys, codes and addresses of this installation: the asset "settings.json", overlaid member by member by the user's
-/// own file. A setting is named by its path, as in "ads.sdk_key". Values may be secret: never log one.
+/// own file (a run without a window takes only a file that it is given). A setting is named by its path, as in
+/// "ads.sdk_key". Values may be secret: never log one.
 class Settings {
 public:
     /// Those of this run, read at first use. Throws a `JsonError` when a file is broken.

@@ -13,8 +13,8 @@ std::string VersionText();
 int VersionCode();
 
 /// The user's XDG folders for the application's saves and settings. They need not exist.
-std::string DataFolder(std::string_view application);
-std::string ConfigFolder(std::string_view application);
+std::string DataFolder();
+std::string ConfigFolder();
 
 /// Hands an "https:", "http:" or "mailto:" link to the desktop, without a shell; false for any other link or when
 /// nothing can open it. A run without a window only notes the link.
@@ -22,7 +22,8 @@ bool OpenLink(std::string_view link);
 /// The links accepted in this run, in order.
 const std::vector<std::string>& OpenedLinks();
 
-/// Whether the machine has a network at all. The setting "network.reachable" overrides the answer.
+/// Whether the machine has a network at all; always so in a run without a window, which must not depend on its
+/// machine. The setting "network.reachable" overrides both.
 bool IsNetworkReachable();
 
 void KeepScreenOn(bool on);

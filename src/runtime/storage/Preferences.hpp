@@ -1,46 +1,51 @@
 #pragma once
 
 #include <memory>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 
+#include "runtime/core/Signal.hpp"
+
 namespace rt {
 
-/// The saves cannot be opened or written. The message is one line, meant for the player, and names the file.
-class StorageError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
+class Store;
 
 /// Integers, floats and texts by key, kept from one run to the next. A key holds one value: reading it as another
-/// kind gives the fallback. A write is on the disk when it returns, or throws a `StorageError` and changes nothing.
+/// kind gives the fallback.
+///
+/// A change is on the disk when its call returns true. When the disk refuses it, the call logs that and returns false;
+/// the change still holds for this run and is written with the next one, so a full disk never interrupts a purchase.
 class Preferences {
 public:
     /// The two stores of this run's data folder. Their keys are separate.
     static Preferences& Plain();
     static Preferences& Enciphered();
 
-    /// Opens both stores now instead of at their first use, so that a program can refuse to start when that fails.
+    /// Opens both stores now instead of at their first use. Throws a `StorageError` when the folder cannot be used.
     static void Open();
 
-    class Table;
-    explicit Preferences(std::unique_ptr<Table> table);
+    /// Raised when a store's changes stop reaching the disk.
+    static Signal<>& OnWriteFailed();
+
+    explicit Preferences(std::unique_ptr<Store> store);
     ~Preferences();
 
     int GetInt(std::string_view key, int fallback = 0) const;
     float GetFloat(std::string_view key, float fallback = 0) const;
     std::string GetString(std::string_view key, std::string_view fallback = {}) const;
 
-    void SetInt(std::string_view key, int value);
-    void SetFloat(std::string_view key, float value);
-    void SetString(std::string_view key, std::string_view value);
+    bool SetInt(std::string_view key, int value);
+    bool SetFloat(std::string_view key, float value);
+    bool SetString(std::string_view key, std::string_view value);
 
     bool Has(std::string_view key) const;
-    void Remove(std::string_view key);
+    bool Remove(std::string_view key);
 
 private:
-    std::unique_ptr<Table> table_;
+    bool Commit();
+
+    std::unique_ptr<Store> store_;
+    bool failing_ = false;
 };
 
 }  // namespace rt

@@ -8,6 +8,7 @@
 #include <optional>
 #include <stdexcept>
 
+#include "runtime/core/Clock.hpp"
 #include "runtime/text/Strings.hpp"
 
 namespace rt {
@@ -114,6 +115,8 @@ private:
 }  // namespace
 
 DateTime::DateTime(std::int64_t ticks) : ticks_(std::clamp<std::int64_t>(ticks, 0, kLastTick)) {}
+
+DateTime DateTime::Now() { return FromUnixMilliseconds(GetClock().UtcMilliseconds()); }
 
 DateTime DateTime::FromUnixMilliseconds(std::int64_t milliseconds) {
     constexpr std::int64_t kLimit = kLastTick / TimeSpan::kTicksPerMillisecond;

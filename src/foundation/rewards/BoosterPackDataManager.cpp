@@ -1,0 +1,42 @@
+#include "foundation/rewards/BoosterPackDataManager.hpp"
+
+#include "foundation/config/ConfigManager.hpp"
+#include "foundation/services/ServiceLocator.hpp"
+#include "foundation/storage/DataManager.hpp"
+#include "runtime/storage/Preferences.hpp"
+
+namespace Tolvane {
+
+void BoosterPackDataManager::Data::Describe(rt::JsonFields& fields) {
+    fields("startTime", startTime)("boughtFirst", boughtFirst)("boughtSecond", boughtSecond)("expired", expired);
+}
+
+BoosterPackDataManager::BoosterPackDataManager(DataManager& dataManager) : data(dataManager, "booster_pack_manager") {}
+
+rt::Task<bool> BoosterPackDataManager::Initialize() {
+    return initializationTask.Once([this] {
+        for (const char* olderKey : {"starter_pack_start_time", "start_pack_bought", "start_pack_expired"}) {
+            rt::Preferences::Plain().Remove(olderKey);
+        }
+        data.Load();
+        if (data->startTime.empty()) data->startTime = rt::DateTime::Now().ToPackedText();
+    });
+}
+
+void BoosterPackDataManager::ResetStartTime() { SetStartTime(rt::DateTime::Now().ToPackedText()); }
+
+rt::DateTime BoosterPackDataManager::GetEndTime() const {
+    return rt::DateTime::FromPackedText(GetStartTime()) + rt::TimeSpan::FromHours(ResetHours);
+}
+
+bool BoosterPackDataManager::HasBoughtOrExpired() {
+    const auto& config = ServiceLocator::Resolve<ConfigManager>();
+    const bool hasSecondPack = config.IsOn(ConfigKey::OptionConfig, "second_booster_pack");
+    const bool boughtAll = GetBoughtFirst() && (GetBoughtSecond() || !hasSecondPack);
+    if (boughtAll || GetExpired()) return true;
+
+    if (rt::DateTime::Now() > GetEndTime()) ResetStartTime();
+    return false;
+}
+
+}  // namespace Tolvane

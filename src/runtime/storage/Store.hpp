@@ -1,0 +1,41 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+
+#include "runtime/storage/Database.hpp"
+
+namespace rt {
+
+class Cipher;
+class SaveFolder;
+
+/// Byte strings by key: all of them in memory, and in one file of the save folder. A file that is not wholly
+/// readable is kept aside, and a new one starts with the entries that could be read.
+class Store {
+public:
+    /// Without a cipher the values are stored as they are.
+    Store(const SaveFolder& folder, std::string_view file, const Cipher* cipher);
+
+    const std::string* Find(std::string_view key) const;
+    void Set(std::string_view key, std::string value);
+    void Remove(std::string_view key);
+
+    /// Writes all changes together. After a `StorageError` they wait for the next call.
+    void Commit();
+
+private:
+    void Load();
+    void Write(const std::string& key);
+
+    std::string path_;
+    const Cipher* cipher_;
+    std::optional<Database> database_;
+    std::map<std::string, std::string, std::less<>> values_;
+    std::set<std::string, std::less<>> changedKeys_;
+};
+
+}  // namespace rt
