@@ -1,0 +1,117 @@
+#include <gmock/gmock.h>
+
+#include "foundation/config/ConfigManager.hpp"
+#include "foundation/rewards/BonusManager.hpp"
+#include "foundation/rewards/BoosterPackDataManager.hpp"
+#include "foundation/rewards/FreeDataManager.hpp"
+#include "foundation/rewards/GameDifficultManager.hpp"
+#include "foundation/rewards/HourlyDataManager.hpp"
+#include "runtime/storage/Preferences.hpp"
+#include "support/FoundationTest.hpp"
+#include "support/TimeZone.hpp"
+
+namespace Tolvane {
+namespace {
+
+using RewardsTest = FoundationTest;
+using State = HourlyRewardSaveData::State;
+
+constexpr double kHour = 3600;
+
+std::string Saved(std::string_view key) { return rt::Preferences::Plain().GetString(key); }
+
+TEST_F(RewardsTest, RecordsKeepTheirShapeAndOlderKeysGo) {
+    int notices = 0;
+    Resolve<FreeDataManager>().SetOnFreeCoinsAdsChanged([&] { ++notices; });
+    for (const int count : {2, 2}) Resolve<FreeDataManager>().SetFreeCoinsAds(count);
+    EXPECT_EQ(notices, 1);
+    Resolve<BonusManager>().SetBonusMiner(10);
+    Resolve<BoosterPackDataManager>().SetBoughtFirst(true);
+    rt::Preferences::Plain().SetInt("start_pack_bought", 1);
+    rt::Preferences::Plain().SetString("hourly_gift_saved", "[]");
+
+    RestartServices();
+    const std::string now = '"' + rt::DateTime::Now().ToPackedText() + '"';
+    EXPECT_EQ(Saved("bonus_manager"), R"({"BonusDamage":0,"BonusGiant":0,"BonusHealer":0,"BonusSwordman":0,)"
+                                      R"("BonusSpearman":0,"BonusMiner":10})");
+    EXPECT_EQ(Saved("booster_pack_manager"),
+              R"({"startTime":)" + now + R"(,"boughtFirst":true,"boughtSecond":false,"expired":false})");
+    EXPECT_EQ(Saved("free_manager"), R"({"FreeGemsAds":0,"LastGemsAdsResetTime":)" + now +
+                                         R"(,"FreeCoinsAds":2,"LastCoinsAdsResetTime":)" + now + "}");
+    EXPECT_FALSE(rt::Preferences::Plain().Has("start_pack_bought"));
+    EXPECT_FALSE(rt::Preferences::Plain().Has("hourly_gift_saved"));
+}
+
+TEST_F(RewardsTest, TheStarterPackComesBackUntilItIsBought) {
+    auto& offer = Resolve<BoosterPackDataManager>();
+    const std::string firstStart = offer.GetStartTime();
+    rt::GetClock().SkipWallClock(48 * kHour);
+    EXPECT_FALSE(offer.HasBoughtOrExpired());
+    EXPECT_EQ(offer.GetStartTime(), firstStart);
+    rt::GetClock().SkipWallClock(1);
+    EXPECT_FALSE(offer.HasBoughtOrExpired());
+    EXPECT_EQ(offer.GetStartTime(), rt::DateTime::Now().ToPackedText());
+
+    offer.SetBoughtFirst(true);
+    EXPECT_FALSE(offer.HasBoughtOrExpired());
+    SetConfig(ConfigKey::OptionConfig, "second_booster_pack", 0);
+    EXPECT_TRUE(offer.HasBoughtOrExpired());
+}
+
+TEST_F(RewardsTest, ChainsTuneTheEnemy) {
+    auto& difficulty = Resolve<GameDifficultManager>();
+    for (const float factor : {1.0f, 1.0f, 1.2f, 1.3f, 1.4f, 1.4f}) {
+        difficulty.OnVictory();
+        EXPECT_EQ(difficulty.GetEnemyPowerBooster(), factor);
+    }
+    for (const float factor : {0.8f, 0.5f, 0.5f}) {
+        difficulty.OnDefeated();
+        EXPECT_EQ(difficulty.GetEnemyPowerBooster(), factor);
+        EXPECT_EQ(difficulty.CanEnemyAttack(), factor == 0.8f);
+    }
+    EXPECT_EQ(Saved("difficult_save"), R"({"winChain":0,"loseChain":3})");
+    RestartServices();
+    EXPECT_EQ(Resolve<GameDifficultManager>().GetLoseChain(), 3);
+}
+
+TEST_F(RewardsTest, TheHourlyTrackRenewsReadyInOneCall) {
+    auto& gifts = Resolve<HourlyDataManager>();
+    gifts.GetDataFromSaved();
+    for (const HourlyRewardInfo& gift : gifts.GetRewardInfos()) {
+        EXPECT_TRUE(gifts.HasReadyReward());
+        gifts.Claim(gift.index);
+    }
+    gifts.SaveCurrentSaveData();
+
+    rt::GetClock().SkipWallClock(8 * kHour);
+    gifts.GetDataFromSaved();
+    EXPECT_FALSE(gifts.HasReadyReward());
+
+    rt::GetClock().SkipWallClock(60);
+    gifts.GetDataFromSaved();
+    EXPECT_EQ(gifts.rewardSaveDatas[0].state, State::kReady);
+    EXPECT_EQ(gifts.rewardSaveDatas[1].state, State::kNotReady);
+    EXPECT_THAT(gifts.GetSaveDataKey(), testing::StartsWith(R"([{"state":0,"startTime":"0001-01-01T00:00:00",)"));
+}
+
+TEST_F(RewardsTest, AGiftsWaitFollowsTheWallClockAcrossARestartInAnotherZone) {
+    SetConfig(ConfigKey::FunctionConfig, "hourly_gift_delay_minute", 60);
+    Resolve<HourlyDataManager>().GetDataFromSaved();
+    Resolve<HourlyDataManager>().Claim(0);
+    Resolve<HourlyDataManager>().SaveCurrentSaveData();
+
+    const TimeZone zone("AAA-11");
+    RestartServices();
+    auto& gifts = Resolve<HourlyDataManager>();
+    for (const double hours : {-100.0, 100.9}) {
+        rt::GetClock().SkipWallClock(hours * kHour);
+        gifts.GetDataFromSaved();
+        EXPECT_EQ(gifts.rewardSaveDatas[0].state, State::kClaimed);
+        EXPECT_FALSE(gifts.HasReadyReward());
+    }
+    rt::GetClock().SkipWallClock(0.2 * kHour);
+    EXPECT_TRUE(gifts.HasReadyReward());
+}
+
+}  // namespace
+}  // namespace Tolvane

@@ -1,0 +1,179 @@
+#include <gmock/gmock.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+
+#include "runtime/core/Assets.hpp"
+#include "runtime/core/Random.hpp"
+#include "runtime/storage/Database.hpp"
+#include "runtime/storage/Preferences.hpp"
+#include "runtime/storage/SaveFolder.hpp"
+#include "runtime/text/Strings.hpp"
+#include "support/RuntimeTest.hpp"
+
+namespace rt {
+namespace {
+
+namespace fs = std::filesystem;
+
+class PreferencesTest : public RuntimeTest {
+protected:
+    std::string PathOf(const std::string& name) const { return options.dataFolder + "/" + name; }
+
+    void SaveAndClose() {
+        Preferences::Plain().SetInt("count", 3);
+        Preferences::Enciphered().SetString("wallet", "five thousand coins");
+        Preferences::Enciphered().SetInt("level", 9);
+        RestartRuntime();
+    }
+};
+
+/// No file of this process can grow while this lives.
+class FullDisk {
+public:
+    FullDisk() {
+        getrlimit(RLIMIT_FSIZE, &earlier_);
+        const rlimit nothing{0, earlier_.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &nothing);
+    }
+    ~FullDisk() {
+        setrlimit(RLIMIT_FSIZE, &earlier_);
+        std::signal(SIGXFSZ, handler_);
+    }
+
+private:
+    rlimit earlier_{};
+    void (*handler_)(int) = std::signal(SIGXFSZ, SIG_IGN);
+};
+
+TEST_F(PreferencesTest, ValuesSurviveARestartInTheirOwnStoreAndKind) {
+    Preferences::Plain().SetFloat("share", 0.1f);
+    Preferences::Plain().SetString("empty", "");
+    Preferences::Plain().SetInt("gone", 1);
+    Preferences::Plain().Remove("gone");
+    SaveAndClose();
+
+    EXPECT_EQ(Preferences::Plain().GetInt("count"), 3);
+    EXPECT_EQ(Preferences::Plain().GetFloat("share"), 0.1f);
+    EXPECT_EQ(Preferences::Plain().GetString("empty", "fallback"), "");
+    EXPECT_EQ(Preferences::Plain().GetString("count", "fallback"), "fallback");
+    EXPECT_FALSE(Preferences::Plain().Has("gone"));
+    EXPECT_FALSE(Preferences::Plain().Has("wallet"));
+    EXPECT_EQ(Preferences::Enciphered().GetString("wallet"), "five thousand coins");
+
+    for (const auto& file : fs::directory_iterator(options.dataFolder)) {
+        EXPECT_EQ(ReadFile(file.path()).find("thousand"), std::string::npos) << file.path();
+    }
+    EXPECT_EQ(fs::status(PathOf("enciphered.key")).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+}
+
+TEST_F(PreferencesTest, AnUnreadableStoreIsKeptAsideUnchanged) {
+    const std::string store = PathOf("enciphered.db");
+    const std::function<void()> mishaps[] = {
+        [&] { fs::resize_file(store, 0); },
+        [&] { fs::resize_file(store, fs::file_size(store) / 2 + 7); },
+        [&] { std::ofstream(store) << "This is something else entirely, and long enough to have a header."; },
+        [&] { fs::remove(PathOf("enciphered.key")); },
+        [&] { fs::resize_file(PathOf("enciphered.key"), 5); },
+    };
+    for (int number = 1; const auto& mishap : mishaps) {
+        SaveAndClose();
+        mishap();
+        const std::string damaged = ReadFile(store);
+        const std::string aside = "enciphered.db.unreadable-" + std::to_string(number++);
+
+        EXPECT_EQ(Preferences::Enciphered().GetInt("level", -1), -1) << aside;
+        EXPECT_EQ(Preferences::Plain().GetInt("count"), 3);
+        EXPECT_EQ(ReadFile(PathOf(aside)), damaged);
+        EXPECT_TRUE(WasLogged(aside));
+    }
+}
+
+TEST_F(PreferencesTest, AValueMovedUnderAnotherKeyIsRejectedAndTheRestIsKept) {
+    SaveAndClose();
+    {
+        Database store(PathOf("enciphered.db"));
+        store.BeginWriting();
+        store.Run("UPDATE entries SET key = ? WHERE key = ?", {"gems", "level"});
+    }
+    EXPECT_FALSE(Preferences::Enciphered().Has("gems"));
+    RestartRuntime();
+    EXPECT_EQ(Preferences::Enciphered().GetString("wallet"), "five thousand coins");
+    EXPECT_TRUE(fs::exists(PathOf("enciphered.db.unreadable-1")));
+    EXPECT_FALSE(fs::exists(PathOf("enciphered.db.unreadable-2")));
+}
+
+TEST_F(PreferencesTest, AFailedWriteIsReportedAndMadeUpForLater) {
+    int reports = 0;
+    Preferences::OnWriteFailed().Add([&] { ++reports; });
+    bool saved = true;
+    {
+        const FullDisk full;
+        Preferences::Plain().SetInt("first", 1);
+        saved = Preferences::Plain().SetInt("second", 2);
+    }
+    EXPECT_FALSE(saved);
+    EXPECT_EQ(reports, 1);
+    EXPECT_TRUE(WasLogged("plain.db"));
+    EXPECT_EQ(Preferences::Plain().GetInt("first"), 1);
+
+    EXPECT_TRUE(Preferences::Plain().SetInt("third", 3));
+    RestartRuntime();
+    EXPECT_EQ(Preferences::Plain().GetInt("first"), 1);
+}
+
+TEST_F(PreferencesTest, AFolderThatIsTakenOrUnusableIsRefused) {
+    using testing::HasSubstr, testing::ThrowsMessage;
+    {
+        const SaveFolder otherCopy(options.dataFolder);
+        EXPECT_THAT(Preferences::Open, ThrowsMessage<StorageError>(HasSubstr("Another copy")));
+    }
+    EXPECT_NO_THROW(Preferences::Open());
+
+    options.dataFolder = folder.Write("file", "") + "/data";
+    RestartRuntime();
+    EXPECT_THAT(Preferences::Open, ThrowsMessage<StorageError>(HasSubstr(options.dataFolder)));
+}
+
+/// Saves rising numbers for ever, and tells the pipe of each one that is done.
+[[noreturn]] void KeepSaving(int pipe) {
+    Preferences& store = Preferences::Enciphered();
+    for (int number = store.GetInt("number") + 1;; ++number) {
+        if (!store.SetInt("number", number) || write(pipe, &number, sizeof number) < 0) _exit(1);
+    }
+}
+
+// TOLVANE_KILLS sets the number of rounds, for a long run.
+TEST_F(PreferencesTest, BeingKilledLosesAtMostTheWriteInProgress) {
+    const char* wanted = std::getenv("TOLVANE_KILLS");
+    const int rounds = ParseInt(wanted ? wanted : "").value_or(25);
+    Random random(1);
+    int confirmed = 0;
+    for (int round = 0; round < rounds; ++round) {
+        int ends[2];
+        ASSERT_EQ(pipe(ends), 0);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) KeepSaving(ends[1]);
+        close(ends[1]);
+        usleep(random.Below(20'000));
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+        for (int number = 0; read(ends[0], &number, sizeof number) > 0;) confirmed = number;
+        close(ends[0]);
+
+        const int found = Preferences::Enciphered().GetInt("number");
+        ASSERT_THAT(found, testing::AnyOf(confirmed, confirmed + 1));
+        confirmed = found;
+        RestartRuntime();
+    }
+    EXPECT_GT(confirmed, 0);
+    EXPECT_FALSE(WasLogged("cannot be read back"));
+}
+
+}  // namespace
+}  // namespace rt
