@@ -79,7 +79,8 @@ TEST_F(PlayerTest, LevelsStayInRangeAndSetTheirCostAndBackground) {
     auto& levels = Resolve<LevelStoreManager>();
     const struct {
         int wanted, level, cost, background;
-    } cases[] = {{0, 1, 100, 1}, {5, 5, 100, 5}, {6, 6, 200, 6}, {30, 30, 400, 6}, {31, 31, 500, 1}, {121, 120, 500, 6}};
+    } cases[] = {{0, 1, 100, 1},   {5, 5, 100, 5},   {6, 6, 200, 6},
+                 {30, 30, 400, 6}, {31, 31, 500, 1}, {121, 120, 500, 6}};
     for (const auto& [wanted, level, cost, background] : cases) {
         levels.Setlevel(wanted);
         EXPECT_EQ(levels.GetLastLevel(), level);

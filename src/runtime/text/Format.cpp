@@ -69,7 +69,9 @@ std::string LayOut(std::string_view plain, const NumberStyle& style) {
 std::string Styled(double number, const NumberStyle& style) {
     if (!std::isfinite(number)) return fmt::format("{}", number);
     const double scale = std::pow(10.0, style.maxDecimals);
-    const double rounded = std::round(number * (style.percent ? 100 * scale : scale)) / scale;
+    const double scaled = number * (style.percent ? 100 * scale : scale);
+    // Fifteen digits drop the error of the multiplication, which would tip an exact half either way.
+    const double rounded = std::round(ParseDouble(fmt::format("{:.15g}", scaled)).value_or(scaled)) / scale;
     return LayOut(fmt::format("{:.{}f}", rounded, style.maxDecimals), style);
 }
 
