@@ -1,0 +1,211 @@
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+
+#include "runtime/core/Assets.hpp"
+#include "runtime/render/Camera.hpp"
+#include "runtime/render/Display.hpp"
+#include "runtime/render/ParticleEmitter.hpp"
+#include "runtime/render/Screen.hpp"
+#include "runtime/render/Sprite.hpp"
+#include "runtime/render/Trail.hpp"
+#include "runtime/render/WorldText.hpp"
+#include "runtime/scene/Scenes.hpp"
+#include "support/RuntimeTest.hpp"
+
+namespace {
+
+using rt::Color;
+using testing::HasSubstr;
+
+constexpr Color kRed{1, 0, 0};
+constexpr Color kGreen{0, 1, 0};
+constexpr Color kBlue{0, 0, 1};
+constexpr rt::Vec2 kMiddle{200, 150};
+
+MATCHER_P(Looks, color, "") {
+    *result_listener << fmt::format("is {} {} {}", arg.r, arg.g, arg.b);
+    return std::abs(arg.r - color.r) + std::abs(arg.g - color.g) + std::abs(arg.b - color.b) < 0.05f;
+}
+
+/// A 400 x 300 screen on which a world unit is 100 pixels.
+class DrawingTest : public RuntimeTest {
+protected:
+    DrawingTest() {
+        rt::GetScreen().Resize(kMiddle * 2);
+        rt::SceneRoot().AddChild("Camera").Add<rt::Camera>().halfHeight = 1.5f;
+    }
+
+    std::string WriteSvg(const std::string& name, std::string_view text) const {
+        folder.Write(name + ".svg", text);
+        return folder.path + "/" + name;
+    }
+
+    rt::Picture Square(const std::string& name, std::string_view attributes = "", std::string_view shapes = "") const {
+        return WriteSvg(name, fmt::format(R"(<svg width="40" height="40" viewBox="0 0 40 40" {}>
+                                             <rect width="40" height="40" fill="#ffffff"/>{}</svg>)",
+                                          attributes, shapes));
+    }
+
+    rt::Sprite& AddSprite(rt::Node& parent, rt::Vec3 position, Color color) {
+        rt::Node& node = parent.AddChild("Sprite");
+        node.position = position;
+        auto& sprite = node.Add<rt::Sprite>(white);
+        sprite.color = color;
+        return sprite;
+    }
+
+    static rt::Snapshot Paint(std::function<void(rt::Painter&)> paint) {
+        const rt::Object painting;
+        rt::GetDisplay().onDrawInterface.Add(painting, std::move(paint));
+        return rt::GetDisplay().Capture();
+    }
+
+    static Color ColorInMiddle() { return rt::GetDisplay().Capture().At(kMiddle); }
+
+    const rt::Picture white = Square("white");
+};
+
+TEST_F(DrawingTest, ReadsMeasuresAndNamesTheFaultOfABrokenPicture) {
+    const rt::Picture picture = Square("measured", R"(stroke-width="3" data-pivot="10 30" data-slice="1 2 3 4")");
+    EXPECT_EQ(picture.GetBounds(), (rt::Rect{-10, -10, 40, 40}));
+    EXPECT_EQ(picture.GetBorders(), (rt::Borders{1, 2, 3, 4}));
+
+    const std::pair<std::string, std::string> cases[] = {
+        {"plain text", "no <svg>"},
+        {R"(<svg width="4" height="4" viewBox="0 0 4 4"><path d="M0)", "never closed"},
+        {R"(<svg width="4" viewBox="0 0 4 4"></svg>)", "height"},
+        {R"(<svg width="100%" height="4" viewBox="0 0 4 4"></svg>)", "width"},
+        {R"(<svg width="4" height="4" viewBox="0 0 4 4" data-slice="3 0 3 0"></svg>)", "data-slice"},
+    };
+    for (const auto& [text, place] : cases) {
+        EXPECT_THAT([&] { return rt::Picture(WriteSvg("broken", text)); },
+                    testing::ThrowsMessage<rt::DataError>(testing::AllOf(HasSubstr("broken.svg"), HasSubstr(place))));
+    }
+}
+
+TEST_F(DrawingTest, PicturesStandUprightAndStaySharpWhenEnlarged) {
+    const rt::Picture marked = Square("marked", "", R"(<rect width="20" height="20" fill="#ff0000"/>)");
+    const auto frame =
+        Paint([&](rt::Painter& painter) { painter.Draw(rt::Affine::Place(kMiddle, 0, {4, 4}), marked); });
+    EXPECT_THAT(frame.At({199, 150}), Looks(kRed));
+    EXPECT_THAT(frame.At({200, 150}), Looks(rt::kWhite));
+    EXPECT_THAT(frame.At({199, 149}), Looks(rt::kWhite));
+}
+
+TEST_F(DrawingTest, SlicedPicturesKeepTheirBorders) {
+    const rt::Picture framed =
+        Square("framed", R"(data-slice="12 12 12 12")", R"(<rect x="8" y="8" width="24" height="24" fill="#0000ff"/>)");
+    const auto frame = Paint([&](rt::Painter& painter) { painter.DrawSliced({}, framed, {0, 0, 400, 300}); });
+    EXPECT_THAT(frame.At({5, 150}), Looks(rt::kWhite));
+    EXPECT_THAT(frame.At({10, 150}), Looks(kBlue));
+    EXPECT_THAT(frame.At({200, 289}), Looks(kBlue));
+    EXPECT_THAT(frame.At({200, 294}), Looks(rt::kWhite));
+}
+
+TEST_F(DrawingTest, ClipsNestAndColoursBlend) {
+    const auto frame = Paint([](rt::Painter& painter) {
+        const rt::Rect all{0, 0, 400, 300};
+        painter.Fill({}, all, kRed);
+        painter.PushClip({}, {0, 0, 200, 100});
+        painter.PushClip({}, {100, 0, 300, 300});
+        painter.Fill({}, all, kGreen, rt::Blend::Additive);
+        painter.PopClip();
+        painter.PopClip();
+        painter.opacity = 0.5f;
+        painter.Fill({}, {0, 200, 400, 100}, kBlue);
+    });
+    EXPECT_THAT(frame.At({150, 50}), Looks(Color{1, 1, 0}));
+    for (const rt::Vec2 outside : {rt::Vec2{50, 50}, {250, 50}, {150, 150}})
+        EXPECT_THAT(frame.At(outside), Looks(kRed));
+    EXPECT_THAT(frame.At({150, 250}), Looks(Color{0.5f, 0, 0.5f}));
+}
+
+TEST_F(DrawingTest, TextSitsInsideItsOutline) {
+    const rt::TextLayout bar("I", {.size = 100});
+    const auto frame =
+        Paint([&](rt::Painter& painter) { painter.DrawText({}, bar, kMiddle - bar.GetSize() / 2, {kGreen, kRed, 6}); });
+    for (const rt::Vec2 way : {rt::Vec2{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
+        int outlinePixels = 0;
+        for (float step = 0; step < 60; ++step) outlinePixels += frame.At(kMiddle + way * step).r > 0.5f;
+        EXPECT_NEAR(outlinePixels, 6, 1) << way.x << " " << way.y;
+    }
+    EXPECT_THAT(frame.At(kMiddle), Looks(kGreen));
+}
+
+TEST_F(DrawingTest, WorldSortsByLayerThenHeightAndGroupsAsOne) {
+    rt::Sprite& near = AddSprite(rt::SceneRoot(), {0, -0.1f}, kRed);
+    rt::Sprite& far = AddSprite(rt::SceneRoot(), {0, 0.1f}, kGreen);
+    EXPECT_THAT(ColorInMiddle(), Looks(kRed));
+    far.layer = 1;
+    EXPECT_THAT(ColorInMiddle(), Looks(kGreen));
+    far.SetEnabled(false);
+
+    rt::Node& figure = rt::SceneRoot().AddChild("Figure");
+    figure.position.y = -1;
+    AddSprite(figure, {0, 1}, kBlue);
+    EXPECT_THAT(ColorInMiddle(), Looks(kRed));
+    figure.Add<rt::DrawGroup>();
+    EXPECT_THAT(ColorInMiddle(), Looks(kBlue));
+
+    figure.SetActive(false);
+    near.GetNode().SetActive(false);
+    EXPECT_THAT(ColorInMiddle(), Looks(rt::kBlack));
+}
+
+TEST_F(DrawingTest, MixedDrawablesShareOneCallAndAreRasterisedOnce) {
+    for (int index = 0; index < 100; ++index) {
+        rt::Node& unit = rt::SceneRoot().AddChild("Unit");
+        unit.position = {static_cast<float>(index % 10) / 5 - 1, static_cast<float>(index) / 50 - 1};
+        unit.Add<rt::Sprite>(Square(fmt::format("piece{}", index)));
+        unit.Add<rt::WorldText>().text = std::to_string(index);
+    }
+    EXPECT_GT(rt::GetDisplay().Present().rasterised, 100);
+    const rt::FrameStats second = rt::GetDisplay().Present();
+    EXPECT_EQ(second.drawCalls, 1);
+    EXPECT_EQ(second.rasterised, 0);
+}
+
+TEST_F(DrawingTest, FollowsANewScreenSize) {
+    AddSprite(rt::SceneRoot(), {}, kRed);
+    rt::GetDisplay().Present();
+    rt::GetScreen().Resize({800, 600});
+    const auto frame = rt::GetDisplay().Capture();
+    EXPECT_THAT(frame.At({438, 300}), Looks(kRed));
+    EXPECT_THAT(frame.At({442, 300}), Looks(rt::kBlack));
+}
+
+TEST_F(DrawingTest, ParticlesFlowPrewarmAndEnd) {
+    rt::Ref<rt::Node> node = rt::SceneRoot().AddChild("Effect");
+    auto& emitter = node->Add<rt::ParticleEmitter>(rt::ParticleStyle{.picture = white, .rate = 20, .lifetime = {1}});
+    emitter.prewarm = true;
+    emitter.destroyWhenDone = true;
+    RunFrames(2);
+    emitter.Play();
+    EXPECT_NEAR(emitter.GetParticleCount(), 20, 1);
+
+    node->position.x = 1;
+    EXPECT_THAT(ColorInMiddle(), Looks(rt::kWhite)) << "Particles stay where they were released";
+
+    emitter.Stop();
+    RunSeconds(0.5f);
+    EXPECT_NEAR(emitter.GetParticleCount(), 10, 1);
+    RunSeconds(0.6f);
+    EXPECT_FALSE(node);
+}
+
+TEST_F(DrawingTest, TrailMarksTheWayUntilItIsSwitchedOff) {
+    rt::Node& arrow = rt::SceneRoot().AddChild("Arrow");
+    auto& trail = arrow.Add<rt::Trail>();
+    trail.width = 20;
+    for (const float x : {-0.5f, 0.0f, 0.5f}) {
+        arrow.position.x = x;
+        RunFrames();
+    }
+    EXPECT_GT(ColorInMiddle().r, 0.5f);
+
+    trail.SetEnabled(false);
+    trail.SetEnabled(true);
+    EXPECT_THAT(ColorInMiddle(), Looks(rt::kBlack));
+}
+
+}  // namespace
