@@ -31,6 +31,7 @@ public:
 
     /// The first face of the fallback chain that has the character; the main one, which shows a box, if none has.
     Choice Choose(char32_t character, FontWeight weight);
+    bool Has(int face, char32_t character) { return TTF_GlyphIsProvided32(Open(face), character) != 0; }
 
     /// With `outline` above 0, the stroke that far around the character instead of the character.
     GlyphImage Render(int face, char32_t character, int pixelSize, int outline);

@@ -141,6 +141,11 @@ TextLayout TextLayout::Fitted(std::string_view text, TextFormat format, Vec2 roo
     }
 }
 
+bool TextLayout::MissesGlyph() const {
+    return std::any_of(glyphs_.begin(), glyphs_.end(),
+                       [](const Glyph& glyph) { return !Global<Fonts>().Has(glyph.face, glyph.character); });
+}
+
 float MeasureText(std::string_view text, float size, FontWeight weight) { return WidthOf(Spell(text, size, weight)); }
 
 }  // namespace rt

@@ -55,6 +55,8 @@ public:
     int GetLineCount() const { return lineCount_; }
     float GetFontSize() const { return fontSize_; }
     const std::vector<Glyph>& GetGlyphs() const { return glyphs_; }
+    /// Whether a character shows as a box because no font has it.
+    bool MissesGlyph() const;
 
 private:
     std::vector<Glyph> glyphs_;
