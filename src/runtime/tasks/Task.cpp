@@ -5,7 +5,7 @@
 namespace rt {
 
 Task<> WhenAll(std::vector<Task<>> tasks) {
-    for (const Task<>& task : tasks) co_await WhenAny({task});
+    for (const Task<>& task : tasks) co_await WhenEnded(task);
 
     const auto hasFaulted = [](const Task<>& task) { return task.GetStatus() == TaskStatus::Faulted; };
     std::stable_partition(tasks.begin(), tasks.end(), hasFaulted);
@@ -21,11 +21,13 @@ Task<std::size_t> WhenAny(const std::vector<Task<>>& tasks) {
     return first.GetTask();
 }
 
+Task<> WhenEnded(const Task<>& task) { return WhenAny({task}); }
+
 namespace {
 
 // A coroutine and not a callback: a callback holding its own task would never be freed if that never ended.
 Task<> Watch(Task<> task) {
-    co_await WhenAny({task});
+    co_await WhenEnded(task);
     if (task.GetStatus() == TaskStatus::Faulted) ReportFault(kWholeRun, task.GetFault());
 }
 

@@ -117,6 +117,9 @@ Task<> WhenAll(std::vector<Task<>> tasks);
 /// Yields the index of the first to end, however it ended.
 Task<std::size_t> WhenAny(const std::vector<Task<>>& tasks);
 
+/// Succeeds when `task` has ended in any way: for clean-up that must follow a failure too.
+Task<> WhenEnded(const Task<>& task);
+
 /// For a task that nobody awaits: if it faults, that is reported like any escaped exception.
 void ReportIfFaulted(const Task<>& task);
 

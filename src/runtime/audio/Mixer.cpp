@@ -1,0 +1,72 @@
+#include "runtime/audio/Mixer.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "runtime/core/Math.hpp"
+
+namespace rt::audio {
+namespace {
+
+/// A decibel below full scale.
+constexpr float kCeiling = 29200;
+
+/// Per frame of samples: the limiter lets go over about a quarter of a second.
+constexpr float kRelease = 1.0f / (0.25f * kSampleRate);
+
+/// More than this many sounds at once are only noise.
+constexpr std::size_t kMostChannels = 48;
+
+}  // namespace
+
+void Mixer::Start(std::shared_ptr<Voice> voice, std::shared_future<Samples> samples) {
+    const std::scoped_lock lock(mutex_);
+    // Finished channels go here, so that the device's thread never frees a track's samples.
+    std::erase_if(channels_, [](const Channel& channel) { return channel.finished; });
+    if (channels_.size() >= kMostChannels && !voice->looping) return;
+    channels_.push_back({voice, std::move(samples), voice->left, voice->right});
+}
+
+void Mixer::Render(std::span<std::int16_t> output) {
+    const std::scoped_lock lock(mutex_);
+    sum_.assign(output.size(), 0);
+    for (Channel& channel : channels_) Add(channel);
+
+    for (std::size_t index = 0; index + 1 < output.size(); index += 2) {
+        const float peak = std::max(std::abs(sum_[index]), std::abs(sum_[index + 1]));
+        limit_ += (1 - limit_) * kRelease;
+        if (peak * limit_ > kCeiling) limit_ = kCeiling / peak;
+        output[index] = static_cast<std::int16_t>(sum_[index] * limit_);
+        output[index + 1] = static_cast<std::int16_t>(sum_[index + 1] * limit_);
+    }
+}
+
+void Mixer::Add(Channel& channel) {
+    if (channel.finished || channel.samples.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+    const Samples& samples = channel.samples.get();
+    const Voice& voice = *channel.voice;
+
+    // Every change of level, a stop or a pause included, glides over the block: a jump would click.
+    const bool stopped = voice.stopped;
+    const bool held = stopped || voice.paused;
+    const float fromLeft = std::exchange(channel.left, held ? 0 : voice.left.load());
+    const float fromRight = std::exchange(channel.right, held ? 0 : voice.right.load());
+    channel.finished = stopped || samples.size() < 2;
+    if (samples.size() < 2 || (held && fromLeft == 0 && fromRight == 0)) return;
+
+    for (std::size_t index = 0; index + 1 < sum_.size(); index += 2, channel.position += 2) {
+        if (channel.position + 1 >= samples.size()) {
+            if (!voice.looping) {
+                channel.finished = true;
+                return;
+            }
+            channel.position = 0;
+        }
+        const float glide = static_cast<float>(index) / static_cast<float>(sum_.size());
+        sum_[index] += samples[channel.position] * Lerp(fromLeft, channel.left, glide);
+        sum_[index + 1] += samples[channel.position + 1] * Lerp(fromRight, channel.right, glide);
+    }
+}
+
+}  // namespace rt::audio
