@@ -1,5 +1,6 @@
 #include "support/FoundationTest.hpp"
 
+#include "foundation/audio/DefaultAudioManager.hpp"
 #include "foundation/config/ConfigDefaults.hpp"
 #include "foundation/config/NullConfigManager.hpp"
 #include "foundation/player/DefaultBoosterStoreManager.hpp"
@@ -42,6 +43,8 @@ void FoundationTest::StartServices() {
     Start<DefaultSceneLoader>();
     Start<DefaultStoreManager>(enciphered, config);
     Start<BonusManager>(plain);
+    rt::SceneRoot().AddChild("AudioPlayer", AudioPlayer::Build);
+    Start<DefaultAudioManager>(enciphered);
     Start<DefaultLevelStoreManager>(enciphered);
     Start<DefaultUpgradeManager>(enciphered);
     Start<DefaultBoosterStoreManager>(enciphered);
