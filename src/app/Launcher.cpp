@@ -1,0 +1,57 @@
+#include "app/Launcher.hpp"
+
+#include "foundation/player/Record.hpp"
+#include "foundation/player/StoreManager.hpp"
+#include "foundation/scenes/Loading.hpp"
+#include "foundation/scenes/PrefabManager.hpp"
+#include "foundation/scenes/SceneLoader.hpp"
+#include "foundation/services/ServiceLocator.hpp"
+#include "foundation/utils/TaskExtensions.hpp"
+#include "foundation/utils/Utils.hpp"
+#include "runtime/core/Runtime.hpp"
+#include "runtime/os/System.hpp"
+#include "runtime/storage/Preferences.hpp"
+#include "runtime/text/Locale.hpp"
+#include "runtime/ui/Label.hpp"
+
+namespace Tolvane {
+namespace {
+
+constexpr int kFramesPerSecond = 60;
+/// Narrower than this, the bar's round ends would overlap.
+constexpr float kNarrowestBar = 20;
+
+}  // namespace
+
+void Launcher::OnWake() { rt::SetLocale(rt::Preferences::Plain().GetString("langue", "en")); }
+
+void Launcher::OnStart() {
+    rt::os::KeepScreenOn(true);
+    rt::SetTargetFrameRate(kFramesPerSecond);
+    versionText->SetText(rt::Format("Version {0} - Build {1}", rt::os::VersionText(), Utils::GetVersionCode()));
+    Forget(ServiceLocator::Initialize());
+}
+
+void Launcher::OnUpdate() {
+    if (isDone) return;
+    const auto* prefabs = ServiceLocator::Find<PrefabManager>();
+    isDone = prefabs && prefabs->IsReady();
+    ShowProgress(isDone ? 1 : ServiceLocator::InitializationProgress());
+    if (isDone) GoToMenuScene();
+}
+
+void Launcher::ShowProgress(float share) {
+    progress->size.x = share > 0 ? std::max(share * kBarWidth, kNarrowestBar) : 0;
+    progressPercent->SetText(rt::Format("{0:P0}", share));
+}
+
+void Launcher::GoToMenuScene() {
+    Record::TakeBackLentBooster();
+    if (ServiceLocator::Resolve<StoreManager>().GetSession() != 1) {
+        rt::LoadScene(SceneNames::kMainMenu);
+        return;
+    }
+    ServiceLocator::Resolve<SceneLoader>().Loading->ShowBeforeScene(SceneNames::kTutorial);
+}
+
+}  // namespace Tolvane

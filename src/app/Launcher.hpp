@@ -1,0 +1,29 @@
+#pragma once
+
+#include "runtime/scene/Component.hpp"
+#include "runtime/ui/UiFwd.hpp"
+
+namespace Tolvane {
+
+/// Runs the start-up behind a progress bar, then leaves for the main menu or, on the first launch, the tutorial.
+class Launcher final : public rt::Component {
+public:
+    /// The width of the full bar.
+    static constexpr float kBarWidth = 520;
+
+    rt::Ref<rt::ui::Box> progress;
+    rt::Ref<rt::ui::Label> progressPercent;
+    rt::Ref<rt::ui::Label> versionText;
+
+    void OnWake() override;
+    void OnStart() override;
+    void OnUpdate() override;
+
+private:
+    void ShowProgress(float share);
+    void GoToMenuScene();
+
+    bool isDone = false;
+};
+
+}  // namespace Tolvane

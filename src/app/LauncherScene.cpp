@@ -1,0 +1,64 @@
+#include "app/LauncherScene.hpp"
+
+#include "app/Content.hpp"
+#include "app/Launcher.hpp"
+#include "foundation/audio/AudioPlayer.hpp"
+#include "foundation/rewards/HourlyDataManager.hpp"
+#include "foundation/scenes/Loading.hpp"
+#include "foundation/scenes/PrefabManager.hpp"
+#include "foundation/screen/SceneHelpers.hpp"
+#include "foundation/screen/TolvaneUI.hpp"
+#include "runtime/ui/Ui.hpp"
+
+namespace Tolvane {
+namespace {
+
+namespace ui = rt::ui;
+
+constexpr ui::TextStyle kCaption{.size = 20, .outlineColor = rt::Color::Hex(0x2b1608), .outlineWidth = 2.5f};
+constexpr int kLoadingSortOrder = 500;
+
+void BuildScreen(rt::Node& node) {
+    auto& launcher = node.Add<Launcher>();
+    auto& canvas = node.Add<ui::Canvas>();
+    ui::AddSolid(canvas, "Backdrop", rt::Color::Hex(0x6fb7ee));
+    ui::AddImage(canvas, "Logo", "Textures/UI/logo").Width(560).At(ui::kTop, 0, -40);
+
+    constexpr float kRim = 2;
+    auto& bar = ui::AddImage(canvas, "Bar", "Textures/UI/bar_back");
+    bar.Sized(Launcher::kBarWidth + 2 * kRim, 32).At(ui::kBottom, 0, 54);
+    launcher.progress = ui::AddImage(bar, "Progress", "Textures/UI/bar_gold").Sized(0, 28).At(ui::kLeft, kRim, 0);
+    launcher.progressPercent = ui::AddLabel(bar, "Percent", "", kCaption);
+    launcher.versionText = ui::AddLabel(canvas, "Version", "", kCaption.Sized(15)).At(ui::kBottom, 0, 18);
+}
+
+void BuildLoadingOverlay(rt::Node& node) {
+    auto& loading = node.Add<Loading>();
+    auto& canvas = node.Add<ui::Canvas>(kLoadingSortOrder);
+    auto& group = node.Add<ui::Group>();
+    group.alpha = 0;
+    group.takesTaps = false;
+    loading.canvasGroup = group;
+
+    ui::AddSolid(canvas, "Backdrop", rt::Color::Hex(0x2b1608)).TakingTaps();
+    loading.loadingText = ui::AddLabel(canvas, "LoadingText", "", kCaption.Sized(34)).At(0, -150);
+}
+
+/// These register themselves when the start-up ends.
+void BuildManagers(rt::Node& node) {
+    node.Add<DontDestroyOnLoad>();
+    node.Add<HourlyDataManager>();
+    ListTemplates(node.Add<PrefabManager>());
+}
+
+}  // namespace
+
+void BuildLauncherScene(rt::Node& root) {
+    root.AddChild("Manager", BuildManagers);
+    root.AddChild("Audio", AudioPlayer::Build);
+    root.AddChild("TolvaneUI", TolvaneUI::Build);
+    root.AddChild("Loading", BuildLoadingOverlay);
+    root.AddChild("Screen", BuildScreen);
+}
+
+}  // namespace Tolvane

@@ -1,0 +1,73 @@
+#include "app/StartUp.hpp"
+
+#include "foundation/audio/DefaultAudioManager.hpp"
+#include "foundation/config/ConfigDefaults.hpp"
+#include "foundation/config/NullConfigManager.hpp"
+#include "foundation/player/DefaultBoosterStoreManager.hpp"
+#include "foundation/player/DefaultLevelStoreManager.hpp"
+#include "foundation/player/DefaultStoreManager.hpp"
+#include "foundation/player/DefaultUpgradeManager.hpp"
+#include "foundation/rewards/BonusManager.hpp"
+#include "foundation/rewards/BoosterPackDataManager.hpp"
+#include "foundation/rewards/FreeDataManager.hpp"
+#include "foundation/rewards/GameDifficultManager.hpp"
+#include "foundation/scenes/SceneLoader.hpp"
+#include "foundation/services/MessagingManager.hpp"
+#include "foundation/storage/DataManager.hpp"
+
+namespace Tolvane {
+namespace {
+
+/// Whether the service answers true or false makes no difference.
+StartUpPlan::Step Start(IService& service) {
+    return {[&service] { return service.Initialize(); }};
+}
+
+StartUpPlan::Step StartWithDefaults(ConfigManager& config) {
+    return {[&config] {
+        SetConfigDefaults(config);
+        return config.Initialize();
+    }};
+}
+
+template <class... Services>
+std::function<void()> RegisterInOrder(Services&... services) {
+    return [&services...] { (ServiceLocator::Register(services), ...); };
+}
+
+}  // namespace
+
+StartUpPlan ConstructServices() {
+    auto& dataManager = ServiceLocator::Make<DefaultDataManager>(std::make_unique<LocalDataStorage>());
+    auto& encryptedDataManager =
+        ServiceLocator::Make<DefaultDataManager>(std::make_unique<LocalEncryptedDataStorage>());
+    auto& configManager = ServiceLocator::Make<NullConfigManager>();
+    auto& messagingManager = ServiceLocator::Make<NullMessagingManager>();
+    auto& audioManager = ServiceLocator::Make<DefaultAudioManager>(encryptedDataManager);
+    auto& levelStoreManager = ServiceLocator::Make<DefaultLevelStoreManager>(encryptedDataManager);
+    auto& upgradeManager = ServiceLocator::Make<DefaultUpgradeManager>(encryptedDataManager);
+    auto& boosterStoreManager = ServiceLocator::Make<DefaultBoosterStoreManager>(encryptedDataManager);
+    auto& sceneLoader = ServiceLocator::Make<DefaultSceneLoader>();
+    auto& gameDifficultManager = ServiceLocator::Make<GameDifficultManager>();
+    auto& boosterPackManager = ServiceLocator::Make<BoosterPackDataManager>(dataManager);
+    auto& freeManager = ServiceLocator::Make<FreeDataManager>(dataManager);
+    auto& storeManager = ServiceLocator::Make<DefaultStoreManager>(encryptedDataManager, configManager);
+    auto& bonusManager = ServiceLocator::Make<BonusManager>(dataManager);
+
+    StartUpPlan plan;
+    plan.steps = {
+        Start(dataManager),        Start(encryptedDataManager), StartWithDefaults(configManager),
+        Start(sceneLoader),        Start(storeManager),         Start(bonusManager),
+        Start(messagingManager),   Start(audioManager),         Start(levelStoreManager),
+        Start(upgradeManager),     Start(boosterStoreManager),  Start(gameDifficultManager),
+        Start(boosterPackManager), Start(freeManager),
+    };
+    // The two data managers share a name, so the enciphered one replaces the plain one.
+    plan.registerServices =
+        RegisterInOrder(dataManager, encryptedDataManager, audioManager, storeManager, levelStoreManager, sceneLoader,
+                        upgradeManager, boosterStoreManager, gameDifficultManager, boosterPackManager, freeManager,
+                        bonusManager, configManager, messagingManager);
+    return plan;
+}
+
+}  // namespace Tolvane
