@@ -45,4 +45,7 @@ private:
     FactionType faction_;
 };
 
+/// Whether both belong to a side, and not to the same.
+bool AreOpponents(const Entity& first, const Entity& second);
+
 }  // namespace Tolvane::Engine

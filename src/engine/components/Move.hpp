@@ -30,10 +30,10 @@ public:
     virtual void MoveBackHome(float y);
     virtual void SetVelocity(rt::Vec2 velocity);
 
-    void MoveForward();
-    void MoveBackward();
-    void MoveForward(float y);
-    void MoveBackward(float y);
+    void MoveForward() { Walk(true); }
+    void MoveBackward() { Walk(false); }
+    void MoveForward(float y) { WalkToLane(true, y); }
+    void MoveBackward(float y) { WalkToLane(false, y); }
     void SetMoveUp(float y);
 
     /// The unit walks on after it has arrived: stopping is up to `callback`.
@@ -70,7 +70,7 @@ private:
     void Update(float delta);
     void Land();
     void Face(bool forward);
-    void Head(bool forward);
+    void Turn(bool forward);
     void Walk(bool forward);
     void WalkToLane(bool forward, float y);
     void BeginWalk();

@@ -34,7 +34,6 @@ private:
     /// In the order in which they began. A match stays in place while dealers' callbacks add others.
     std::vector<std::unique_ptr<Match>> matches;
     std::unordered_map<const DamageReceiver*, Match*> byReceiver_;
-    std::vector<rt::Ref<DamageDealer>> dealersToCheck_;
 };
 
 }  // namespace Tolvane::Engine

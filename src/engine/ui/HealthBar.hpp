@@ -20,10 +20,13 @@ public:
     void SetProgress(float value);
     void UpdateProgress() const;
 
-    /// Keeps the bar from being mirrored with the body that carries it.
-    void OnUpdate() override;
+    void OnEnable() override { Unmirror(); }
+    void OnUpdate() override { Unmirror(); }
 
 private:
+    /// Keeps the bar from turning round with the body that carries it.
+    void Unmirror() const;
+
     rt::Ref<rt::Sprite> background;
     rt::Ref<rt::Sprite> bar;
     float progress = 1;

@@ -14,7 +14,7 @@ public:
 
     /// Without its namespaces.
     const std::string& GetName(const std::type_info& type);
-    /// The classes from just below `Entity` down to `type` itself.
+    /// The classes from just below `Entity`, or `EntityComponent`, down to `type` itself.
     const Chain& GetEntityTree(const std::type_info& type);
 
 private:

@@ -1,0 +1,71 @@
+#include "engine/entities/Ghost.hpp"
+
+#include "engine/components/HasBody.hpp"
+#include "engine/components/RigAnimation.hpp"
+#include "engine/manager/IEntityManager.hpp"
+#include "engine/utils/Geometry.hpp"
+#include "runtime/core/Random.hpp"
+#include "runtime/tween/Tween.hpp"
+
+namespace Tolvane::Engine {
+namespace {
+
+constexpr float kSecondsOnGround = 2;
+
+}  // namespace
+
+void Ghost::CloneFromOrigin(const Entity& origin) {
+    GetNode().position = origin.GetPosition();
+    GetNode().scale = origin.GetNode().scale;
+    if (const auto* animation = origin.Find<RigAnimation>()) {
+        SetSkin(animation->GetSkin());
+        SetSize(animation->GetSize());
+    }
+    if (const auto* hasBody = origin.Find<HasBody>()) body->scale = hasBody->Body->scale;
+    UpdatePosition();  // It is drawn once before it starts.
+}
+
+void Ghost::SetSkin(std::string skin) const { Get<RigAnimation>().SetSkin(std::move(skin)); }
+
+void Ghost::SetSize(rt::Vec2 size) const { Get<RigAnimation>().SetSize(size); }
+
+void Ghost::SetOnFallToDieCallback(FactionType faction, rt::Ref<IEntityManager> world, FallCallback callback) {
+    _factionType = faction;
+    _entityManager = std::move(world);
+    _FallToDieCalback = std::move(callback);
+}
+
+void Ghost::UpdatePosition() const {
+    body->SetWorldPosition(RotationPosition::CartesianToIsometric(GetNode().GetWorldPosition()));
+}
+
+void Ghost::OnStart() {
+    UpdatePosition();
+    FallToDie();
+}
+
+void Ghost::FallToDie() {
+    const float delay = _FallToDieCalback ? 0 : kSecondsOnGround;
+    const rt::Action vanish{*this, &Ghost::Vanish};
+    // The end of the match may hang on this corpse, so a missing animation must not keep it lying.
+    if (!Get<RigAnimation>().SetAnimation(ChooseDeath(), {.onEnd = vanish, .delay = delay})) {
+        rt::tween::After(delay, vanish);
+    }
+}
+
+// Drawn from the simulation's generator: how long a statue or boss takes to fall decides when the level goes on.
+ActionAnimation Ghost::ChooseDeath() const {
+    const auto& animation = Get<RigAnimation>();
+    const auto tossCoin = [] { return rt::SimulationRandom().Below(2) == 0; };
+    ActionAnimation death = ActionAnimation::kDie;
+    if (!animation.HadAnimation(death)) death = tossCoin() ? ActionAnimation::kDie1 : ActionAnimation::kDie2;
+    if (animation.HadAnimation(ActionAnimation::kDie3) && tossCoin()) death = ActionAnimation::kDie3;
+    return death;
+}
+
+void Ghost::Vanish() {
+    GetNode().Destroy();
+    if (_entityManager) _FallToDieCalback(_factionType, *_entityManager);
+}
+
+}  // namespace Tolvane::Engine

@@ -1,0 +1,78 @@
+#include "engine/ui/DamageTextPool.hpp"
+
+#include "runtime/core/Global.hpp"
+#include "runtime/render/WorldText.hpp"
+#include "runtime/tween/Tween.hpp"
+
+namespace Tolvane::Engine {
+namespace {
+
+/// In front of the health bars.
+constexpr int kTextLayer = 10;
+constexpr float kRise = 1.5f;
+
+struct CurrentPool {
+    rt::Ref<DamageTextPool> pool;
+};
+
+void BuildDamageText(rt::Node& node) {
+    auto& label = node.Add<rt::WorldText>();
+    label.format.size = 58;
+    label.color = rt::Color::Hex(0xffe27a);
+    label.outlineColor = rt::Color::Hex(0x4a1c10);
+    label.outlineWidth = 6;
+    label.layer = kTextLayer;
+}
+
+}  // namespace
+
+DamageTextPool::DamageTextPool() : prefab{"DamageText", BuildDamageText} {}
+
+DamageTextPool* DamageTextPool::Instance() { return rt::Global<CurrentPool>().pool.Get(); }
+
+void DamageTextPool::OnWake() {
+    if (DamageTextPool* earlier = Instance()) earlier->GetNode().Destroy();
+    rt::Global<CurrentPool>().pool = this;
+}
+
+void DamageTextPool::OnStart() {
+    if (!populateOnStart || !prefab) return;
+    for (int count = 0; count < amount; ++count) Grow();
+}
+
+rt::Node& DamageTextPool::Grow() {
+    rt::Node& text = rt::Instantiate(prefab, &GetNode());
+    text.SetActive(false);
+    pool.emplace_back(text);
+    return text;
+}
+
+rt::Node* DamageTextPool::Instantiate(rt::Vec3 position) {
+    const auto resting = std::find_if(pool.begin(), pool.end(), [](const auto& text) { return !text->IsActiveSelf(); });
+    if (resting == pool.end() && !growOverAmount) return nullptr;
+    rt::Node& text = resting == pool.end() ? Grow() : **resting;
+    text.SetWorldPosition(position);
+    text.SetActive(true);
+    return &text;
+}
+
+void DamageTextPool::ReturnObject(rt::Node& text) const {
+    text.CancelAllTimers();
+    text.SetActive(false);
+    text.Get<rt::WorldText>().color.a = 1;
+}
+
+void DamageTextPool::Float(rt::Node& text, int value) {
+    auto& label = text.Get<rt::WorldText>();
+    label.text = std::to_string(value);
+    text.scale = {1, 1};
+
+    rt::Sequence(text).Then(rt::tween::Scale(text, 0.75f, 0.2f)).Then(rt::tween::Scale(text, 0.0f, 0.5f));
+    rt::tween::Fade(label, 0.6f, 1);
+    rt::Sequence(text)
+        .Then(rt::tween::Move(text, text.position + rt::Vec3{0, kRise}, 1))
+        .Then(rt::tween::Fade(label, 0, 0.3f))
+        .OnComplete({*this, [this, &text] { ReturnObject(text); }});
+}
+
+}  // namespace Tolvane::Engine
