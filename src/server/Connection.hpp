@@ -1,0 +1,43 @@
+#pragma once
+
+#include <array>
+#include <asio/ip/tcp.hpp>
+#include <memory>
+
+#include "net/FrameReader.hpp"
+#include "server/Zone.hpp"
+
+namespace server {
+
+/// A peer at the end of a TCP socket. It lives for as long as it has a read or a write under way.
+class Connection final : public Peer, public std::enable_shared_from_this<Connection> {
+public:
+    /// A peer that is this far behind has stopped reading.
+    static constexpr std::size_t kMostUnsentBytes = 1 << 20;
+
+    /// `count` is kept at the number of connections that exist.
+    Connection(asio::ip::tcp::socket socket, Zone& zone, std::size_t& count);
+    ~Connection() override { --count_; }
+
+    void Start();
+    void SendFrame(std::string_view frame) override;
+    void Drop(std::string_view reason) override;
+
+private:
+    void Read();
+    void OnRead(std::size_t size);
+    void Write();
+    void Close();
+
+    asio::ip::tcp::socket socket_;
+    Zone& zone_;
+    std::size_t& count_;
+    std::array<char, 12 * 1024> received_;
+    net::FrameReader reader_;
+    Claim unreadClaim_;
+    std::string unsent_;
+    std::string sending_;
+    Claim unsentClaim_;
+};
+
+}  // namespace server

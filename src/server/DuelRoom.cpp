@@ -1,0 +1,126 @@
+#include "server/DuelRoom.hpp"
+
+#include <utility>
+
+#include "net/DuelProtocol.hpp"
+
+namespace server {
+namespace {
+
+using net::Op;
+using Tolvane::DuelCommand;
+using Tolvane::DuelField;
+
+constexpr int kAlly = 1;
+constexpr int kEnemy = 2;
+
+bool IsRelayed(std::string_view command) {
+    return command == DuelCommand::SEND_BUNDLE || command == DuelCommand::CREATE_ENTITY_FROM_CLIENT ||
+           command == DuelCommand::CHANGE_CONTROL_COMMAND || command == DuelCommand::SEND_NAME;
+}
+
+}  // namespace
+
+DuelRoom::DuelRoom(net::Room settings, Budget& budget)
+    : settings_(std::move(settings)), seats_{Seat(budget), Seat(budget)} {}
+
+net::Room DuelRoom::Describe() const {
+    net::Room room = settings_;
+    room.userCount = HasFreeSeat() ? !IsEmpty() : room.maxUsers;
+    return room;
+}
+
+void DuelRoom::Enter(Peer& peer) {
+    peer.room = this;
+    peer.user.playerId = seats_[0].peer ? 2 : 1;
+    SeatOf(peer).peer = &peer;
+
+    net::Room room = Describe();
+    for (const Seat& seat : seats_) {
+        if (seat.peer) room.users.push_back(seat.peer->user);
+    }
+    peer.Send({Op::Joined, settings_.id, {}, room.ToObject()});
+    if (Peer* other = OpponentOf(peer).peer) other->Send({Op::UserEntered, settings_.id, {}, peer.user.ToObject()});
+}
+
+void DuelRoom::Exit(Peer& peer) {
+    Seat& seat = SeatOf(peer);
+    seat.peer = nullptr;
+    seat.readyInLobby = false;
+    seat.readyInScene = false;
+    TakeHeld(seat);
+    if (Peer* other = OpponentOf(peer).peer) other->Send({Op::UserExited, settings_.id, {}, peer.user.ToObject()});
+    peer.room = nullptr;
+    peer.user.playerId = 0;
+}
+
+void DuelRoom::OnRequest(Peer& sender, std::string_view command, std::string_view frame) {
+    if (command == DuelCommand::ENTER_GAME_SCENE || command == DuelCommand::START_GAME) {
+        return sender.Drop("sent a command that only the server may");
+    }
+    Seat& seat = SeatOf(sender);
+    if (command == DuelCommand::READY_LOBBY) {
+        seat.readyInLobby = true;
+        return Announce();
+    }
+    if (!announced_) return;
+    if (!std::exchange(seat.listening, true)) sender.SendFrame(TakeHeld(seat));
+
+    if (IsRelayed(command)) {
+        Forward(sender, OpponentOf(sender), frame);
+    } else if (command == DuelCommand::SPAWN_ENTITY) {
+        Spawn(sender, frame);
+    } else if (command == DuelCommand::READY_GAME_SCENE) {
+        seat.readyInScene = true;
+        Start();
+    }
+}
+
+std::string DuelRoom::Frame(std::string_view command, net::Object params) const {
+    return net::Encode({Op::Extension, settings_.id, std::string(command), std::move(params)});
+}
+
+void DuelRoom::Announce() {
+    if (!seats_[0].readyInLobby || !seats_[1].readyInLobby || std::exchange(announced_, true)) return;
+    for (const Seat& seat : seats_) {
+        const std::string& opponent = OpponentOf(*seat.peer).peer->user.name;
+        seat.peer->SendFrame(Frame(DuelCommand::ENTER_GAME_SCENE, {{DuelField::OPPONENT_NAME, opponent}}));
+    }
+}
+
+void DuelRoom::Start() {
+    if (!seats_[0].readyInScene || !seats_[1].readyInScene || std::exchange(started_, true)) return;
+    for (const Seat& seat : seats_) seat.peer->SendFrame(Frame(DuelCommand::START_GAME));
+}
+
+void DuelRoom::Spawn(Peer& sender, std::string_view frame) {
+    const net::Object request = net::Decode(frame).value().data;
+    const int* type = request.Find<int>(DuelField::ENTITY_TYPE);
+    const int faction = request.Get<int>(DuelField::FACTION_TYPE);
+    if (!type || (faction != kAlly && faction != kEnemy)) return sender.Drop("asked for a unit without type or side");
+
+    // In lower case, which the ids that clients make themselves never are.
+    const std::string id = "u" + std::to_string(++spawned_);
+    const auto answer = [&](int side) {
+        return Frame(DuelCommand::SPAWN_ENTITY,
+                     {{DuelField::ENTITY_ID, id}, {DuelField::ENTITY_TYPE, *type}, {DuelField::FACTION_TYPE, side}});
+    };
+    sender.SendFrame(answer(faction));
+    Forward(sender, OpponentOf(sender), answer(faction == kAlly ? kEnemy : kAlly));
+}
+
+void DuelRoom::Forward(Peer& sender, Seat& recipient, std::string_view frame) {
+    if (!recipient.peer) return;
+    if (recipient.listening) return recipient.peer->SendFrame(frame);
+    if (!recipient.claim.Resize(recipient.held.size() + frame.size())) {
+        return sender.Drop("sent too much before its opponent was ready");
+    }
+    recipient.held += frame;
+}
+
+std::string DuelRoom::TakeHeld(Seat& seat) {
+    seat.claim.Resize(0);
+    return std::exchange(seat.held, {});
+}
+
+}  // namespace server

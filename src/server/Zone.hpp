@@ -1,0 +1,55 @@
+#pragma once
+
+#include <list>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "server/DuelRoom.hpp"
+
+namespace server {
+
+/// Everything that the server knows: who is logged in, who waits for a match, and the rooms. It has no sockets.
+class Zone {
+public:
+    /// Players rest here at the name panel and after a duel, so there is no deadline; the oldest makes room instead.
+    static constexpr std::size_t kMostPeersWithoutLogin = 1024;
+    static constexpr std::size_t kMostListedRooms = 2000;
+    static constexpr std::size_t kLongestName = 96;
+
+    explicit Zone(std::string loginCode) : loginCode_(std::move(loginCode)) {}
+
+    Budget& GetBudget() { return budget_; }
+
+    void OnConnected(Peer& peer);
+    void OnFrame(Peer& peer, std::string_view frame);
+    void OnDisconnected(Peer& peer);
+
+private:
+    void OnSessionRequest(Peer& peer, const net::Message& request);
+    void Login(Peer& peer, const net::Message& request);
+    std::string_view FindLoginFault(const Peer& peer, const net::Message& request) const;
+    void Logout(Peer& peer);
+
+    void QuickPlay(Peer& peer, const net::Object& params);
+    void JoinLobby(Peer& peer);
+    void JoinRoom(Peer& peer, int roomId);
+    void CreateRoom(Peer& peer, const net::Object& request);
+    DuelRoom& OpenRoom(net::Room settings);
+    void Seat(Peer& peer, DuelRoom& room);
+    void LeaveRoom(Peer& peer);
+    void Publish(const DuelRoom& room);
+
+    std::string loginCode_;
+    Budget budget_;
+    std::list<Peer*> withoutLogin_;
+    std::vector<Peer*> guests_;
+    /// By version code. A second of the same version is matched at once, so one waits at most.
+    std::map<int, Peer*> waiting_;
+    std::map<int, DuelRoom> rooms_;
+    std::size_t listedRooms_ = 0;
+    int lastUserId_ = 0;
+    int lastRoomId_ = 0;
+};
+
+}  // namespace server

@@ -1,0 +1,255 @@
+#include <gtest/gtest.h>
+
+#include <asio/io_context.hpp>
+#include <asio/ip/tcp.hpp>
+#include <asio/write.hpp>
+#include <list>
+
+#include "net/Client.hpp"
+#include "net/DuelProtocol.hpp"
+#include "server/Zone.hpp"
+#include "support/LocalServer.hpp"
+
+namespace server {
+namespace {
+
+using namespace net;
+using namespace std::chrono_literals;
+using namespace Tolvane;
+
+template <typename Condition>
+void WaitFor(Condition condition) {
+    const auto deadline = std::chrono::steady_clock::now() + 20s;
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > deadline) throw std::runtime_error("Waited in vain");
+        std::this_thread::sleep_for(1ms);
+    }
+}
+
+struct Player : Client {
+    /// The next event, which has to be a `T`.
+    template <typename T>
+    T Next() {
+        std::optional<Event> event;
+        WaitFor([&] { return (event = NextEvent()).has_value(); });
+        return std::get<T>(*event);
+    }
+
+    Object NextResponse(std::string_view command) {
+        const auto response = Next<event::ExtensionResponse>();
+        EXPECT_EQ(response.cmd, command);
+        return response.params;
+    }
+
+    /// A round trip: all that this player sent has been handled, and nothing was on its way here.
+    void ExpectSilence() {
+        StartLagMonitor(1000);
+        Next<event::PingPong>();
+    }
+
+    void QuickPlay(int version = 1) { SendToZone("QUICK_PLAY", {{"cp", 5}, {"version_code", version}}); }
+};
+
+class ServerTest : public testing::Test {
+protected:
+    Player& Connect() {
+        Player& player = players.emplace_back();
+        player.Connect("127.0.0.1", server->GetPort());
+        EXPECT_TRUE(player.Next<event::Connection>().success);
+        return player;
+    }
+
+    Player& LogIn(std::string_view name) {
+        Player& player = Connect();
+        player.Login(name, "", ZONE_NAME, {{"lc", "code"}});
+        player.Next<event::Login>();
+        if (!name.empty()) player.Next<event::RoomJoin>();
+        return player;
+    }
+
+    /// Two players who have both been told "2".
+    std::pair<Player&, Player&> Match() {
+        Player& ann = LogIn("Ann");
+        Player& bob = LogIn("Bob");
+        ann.QuickPlay();
+        ann.ExpectSilence();
+        bob.QuickPlay();
+        for (Player* player : {&ann, &bob}) {
+            player->Next<event::RoomJoin>();
+            player->SendToRoom("1");
+        }
+        ann.Next<event::UserEnterRoom>();
+        EXPECT_EQ(ann.NextResponse("2").Get<std::string>("b"), "Bob");
+        EXPECT_EQ(bob.NextResponse("2").Get<std::string>("b"), "Ann");
+        return {ann, bob};
+    }
+
+    std::optional<LocalServer> server{"code"};
+    std::list<Player> players;
+};
+
+TEST_F(ServerTest, ANamedLoginNeedsTheCodeAndAGuestGetsNoRoom) {
+    Player& stranger = Connect();
+    stranger.Login("Eve", "", ZONE_NAME, {{"lc", "codecode"}});
+    EXPECT_EQ(stranger.Next<event::LoginError>().errorMessage, "Wrong login code");
+
+    Player& guest = LogIn("");
+    guest.ExpectSilence();
+    EXPECT_NE(guest.GetMySelf()->name, LogIn("").GetMySelf()->name);
+
+    Player& ann = LogIn("Ann");
+    EXPECT_EQ(ann.GetLastJoinedRoom()->name, "TheLobby");
+    EXPECT_NE(ann.GetMySelf()->id, LogIn("Ann").GetMySelf()->id);
+}
+
+TEST_F(ServerTest, ADuelIsHeldForTheSlowerPlayerAndThenRelayedInOrder) {
+    auto [ann, bob] = Match();
+    EXPECT_EQ(ann.GetMySelf()->playerId, 1);
+    EXPECT_EQ(bob.GetMySelf()->playerId, 2);
+
+    const Object bundle{{"o", Array{1.0f}}, {"a", "17"}};
+    ann.SendToRoom("5", {{"c", 1}, {"h", 1}});
+    ann.SendToRoom("17", bundle);
+    ann.SendToRoom("3");
+    const Object mine = ann.NextResponse("5");
+    ann.ExpectSilence();
+    bob.ExpectSilence();
+
+    bob.SendToRoom("3");
+    const Object theirs = bob.NextResponse("5");
+    EXPECT_EQ(theirs.Get<std::string>("g"), mine.Get<std::string>("g"));
+    EXPECT_EQ(mine.Get<int>("h"), 1);
+    EXPECT_EQ(theirs.Get<int>("h"), 2);
+    EXPECT_TRUE(bob.NextResponse("17") == bundle);
+    bob.NextResponse("4");
+    ann.NextResponse("4");
+
+    bob.Logout();
+    EXPECT_EQ(bob.GetMySelf(), nullptr);
+    EXPECT_EQ(ann.Next<event::UserExitRoom>().user.name, "Bob");
+    EXPECT_EQ(ann.GetLastJoinedRoom()->users.size(), 1u);
+    ann.ExpectSilence();
+}
+
+TEST_F(ServerTest, OnlyThoseWhoStillWaitWithTheSameVersionAreMatched) {
+    Player& gone = LogIn("Gone");
+    gone.QuickPlay();
+    gone.QuickPlay();
+    gone.LeaveRoom();
+    gone.ExpectSilence();
+    Player& old = LogIn("Old");
+    old.QuickPlay(0);
+    Player& ann = LogIn("Ann");
+    ann.QuickPlay();
+    ann.ExpectSilence();
+    old.ExpectSilence();
+
+    gone.QuickPlay();
+    gone.Next<event::RoomJoin>();
+    EXPECT_EQ(gone.GetLastJoinedRoom()->name, "TheLobby");
+    gone.QuickPlay();
+    gone.Next<event::RoomJoin>();
+    EXPECT_TRUE(gone.GetLastJoinedRoom()->isGame);
+    gone.ExpectSilence();
+}
+
+TEST_F(ServerTest, AMatchMadeWhileLeavingNeverStarts) {
+    Player& ann = LogIn("Ann");
+    ann.QuickPlay();
+    ann.ExpectSilence();
+    Player& bob = LogIn("Bob");
+    bob.QuickPlay();
+    bob.Next<event::RoomJoin>();
+
+    ann.LeaveRoom();
+    ann.ExpectSilence();
+    EXPECT_EQ(ann.GetLastJoinedRoom(), nullptr);
+    bob.Next<event::UserExitRoom>();
+}
+
+TEST_F(ServerTest, GuestsFindCreateAndFillListedRooms) {
+    const Room wish{.name = "Mine", .group = "games", .isGame = true, .maxUsers = 2};
+    Player& host = LogIn("");
+    host.CreateRoom(wish, "Other", EXTENSION_CLASS);
+    host.Next<event::RoomCreationError>();
+    host.CreateRoom(wish, EXTENSION_ID, EXTENSION_CLASS);
+    host.Next<event::RoomJoin>();
+    const int id = host.Next<event::RoomAdded>().room.id;
+
+    Player& second = LogIn("");
+    EXPECT_EQ(second.GetRooms().at(id).userCount, 1);
+    second.JoinRoom(id);
+    second.Next<event::RoomJoin>();
+    Player& third = LogIn("");
+    third.JoinRoom(id);
+    EXPECT_EQ(third.Next<event::RoomJoinError>().errorMessage, "The room is full");
+
+    host.Disconnect();
+    second.Disconnect();
+    EXPECT_EQ(third.Next<event::RoomRemoved>().roomId, id);
+}
+
+TEST_F(ServerTest, MisbehavingCostsOnlyThatConnection) {
+    auto [ann, bob] = Match();
+    const std::string offences[] = {std::string("\0\0\0\1\xc1", 5), "\x7f\xff\xff\xff", Encode({Op::LoggedIn}),
+                                    Encode({Op::Extension, ann.GetLastJoinedRoom()->id, "17"})};
+    for (const std::string& offence : offences) {
+        asio::io_context io;
+        asio::ip::tcp::socket socket(io);
+        socket.connect({asio::ip::address_v4::loopback(), static_cast<unsigned short>(server->GetPort())});
+        asio::write(socket, asio::buffer(offence));
+        char byte = 0;
+        EXPECT_THROW(socket.read_some(asio::buffer(&byte, 1)), std::system_error);
+    }
+    bob.ExpectSilence();
+
+    ann.SendToRoom("4");
+    ann.Next<event::ConnectionLost>();
+    bob.Next<event::UserExitRoom>();
+}
+
+TEST_F(ServerTest, WhatIsHeldAndWhatIsUnreadAreBounded) {
+    auto [ann, bob] = Match();
+    for (int count = 0; count < 4; ++count) ann.SendToRoom("17", {{"x", std::string(100'000, 'x')}});
+    ann.Next<event::ConnectionLost>();
+    bob.Next<event::UserExitRoom>();
+
+    asio::io_context io;
+    asio::ip::tcp::socket deaf(io);
+    deaf.connect({asio::ip::address_v4::loopback(), static_cast<unsigned short>(server->GetPort())});
+    std::string pings;
+    for (int count = 0; count < 5000; ++count) pings += Encode({Op::Ping, 1 << 30});
+    std::error_code dropped;
+    for (int round = 0; round < 1000 && !dropped; ++round) asio::write(deaf, asio::buffer(pings), dropped);
+    EXPECT_TRUE(dropped);
+    bob.ExpectSilence();
+}
+
+TEST_F(ServerTest, ALostConnectionClearsTheSessionWithoutAPump) {
+    auto [ann, bob] = Match();
+    const int port = server->GetPort();
+    server.reset();
+    WaitFor([&] { return !ann.IsConnected(); });
+    EXPECT_EQ(ann.GetMySelf(), nullptr);
+    EXPECT_EQ(ann.GetLastJoinedRoom(), nullptr);
+    ann.Next<event::ConnectionLost>();
+
+    ann.Connect("127.0.0.1", port);
+    EXPECT_FALSE(ann.Next<event::Connection>().success);
+}
+
+TEST(ZoneTest, TheOldestPeerWithoutALoginMakesRoom) {
+    struct Idler : Peer {
+        bool dropped = false;
+        void SendFrame(std::string_view) override {}
+        void Drop(std::string_view) override { dropped = true; }
+    };
+    Zone zone("code");
+    std::vector<Idler> idlers(Zone::kMostPeersWithoutLogin + 1);
+    for (Idler& idler : idlers) zone.OnConnected(idler);
+    EXPECT_TRUE(idlers[0].dropped);
+    EXPECT_FALSE(idlers[1].dropped);
+}
+
+}  // namespace
+}  // namespace server
