@@ -1,6 +1,7 @@
 #include "app/Content.hpp"
 
 #include "app/LauncherScene.hpp"
+#include "dialogs/Templates.hpp"
 #include "foundation/scenes/PrefabManager.hpp"
 #include "foundation/scenes/SceneNames.hpp"
 #include "runtime/scene/Scenes.hpp"
@@ -8,6 +9,7 @@
 namespace Tolvane {
 
 void RegisterContent() {
+    RegisterDialogResources();
     rt::RegisterScene(SceneNames::kLauncher, BuildLauncherScene);
 
     rt::RegisterScene(SceneNames::kMainMenu, [](rt::Node&) {});
@@ -15,6 +17,6 @@ void RegisterContent() {
     rt::RegisterScene(SceneNames::kTutorial, [](rt::Node&) {});
 }
 
-void ListTemplates([[maybe_unused]] PrefabManager& prefabs) {}
+void ListTemplates(PrefabManager& prefabs) { AddCommonDialogs(prefabs.inputDialog); }
 
 }  // namespace Tolvane

@@ -33,6 +33,11 @@ Stack& Stack::Packed(Pack how) {
     return *this;
 }
 
+Stack& Stack::Backed(Picture background) {
+    picture = background;
+    return *this;
+}
+
 float Stack::GetGaps(std::size_t count) const { return GetSpan(static_cast<int>(count), 0, spacing); }
 
 std::vector<float> Stack::GetLengths(const std::vector<Box*>& members, Vec2 room) const {

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "runtime/ui/Box.hpp"
+#include "runtime/ui/Image.hpp"
 
 namespace rt::ui {
 
@@ -11,7 +11,7 @@ enum class Pack { Start, Center, End, Spread };
 
 /// A row or a column of the visible child boxes. Across it, each child goes by its own anchor (`At(kLeft)`,
 /// `FillWidth()`). Along a side that is `kAuto`, it is as large as its children need.
-class Stack final : public Chained<Stack> {
+class Stack : public Chained<Stack, Image> {
 public:
     Stack(Axis axis, float spacing) : axis(axis), spacing(spacing) {}
 
@@ -22,6 +22,8 @@ public:
 
     Stack& Padded(Margins room);
     Stack& Packed(Pack how);
+    /// Draws a picture, usually a nine-sliced one, behind the children.
+    Stack& Backed(Picture background);
 
     bool IsSqueezable() const override { return size.x < 0; }
     bool ArrangeChildren() override;

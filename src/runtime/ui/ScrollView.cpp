@@ -10,7 +10,7 @@ namespace {
 /// The share of its speed that a glide keeps after a second.
 constexpr float kGlideRetention = 0.03f;
 constexpr float kSlowestGlide = 5;
-constexpr float kThumbThickness = 4;
+constexpr float kThumbThickness = 6;
 
 }  // namespace
 
@@ -78,7 +78,11 @@ void ScrollView::DrawOverChildren(const Brush& brush) {
     const float after = (range_ - scroll_) * scale;
     const Margins around = axis == Axis::Horizontal ? Margins(before, view.height - kThumbThickness, after, 0)
                                                     : Margins(view.width - kThumbThickness, before, 0, after);
-    brush.painter.Fill(brush.toScreen, around.Inside(view), thumbColor);
+    if (thumb) {
+        brush.painter.DrawSliced(brush.toScreen, thumb, around.Inside(view), thumbColor);
+    } else {
+        brush.painter.Fill(brush.toScreen, around.Inside(view), thumbColor);
+    }
 }
 
 }  // namespace rt::ui

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "runtime/render/Picture.hpp"
 #include "runtime/ui/Box.hpp"
 
 namespace rt::ui {
@@ -11,7 +12,8 @@ public:
     explicit ScrollView(Axis axis);
 
     Axis axis;
-    /// The thin mark along the edge that shows which part is in view.
+    /// The thin mark along the edge that shows which part is in view: a tinted picture, or the colour alone.
+    Picture thumb;
     Color thumbColor = kBlack.WithAlpha(0.3f);
 
     /// From the left or the top of the content, up to `GetScrollRange`.

@@ -1,0 +1,23 @@
+#include "dialogs/DialogNotEnough.hpp"
+
+#include "dialogs/kit/Kit.hpp"
+
+namespace Tolvane {
+
+DialogNotEnough& DialogNotEnough::CreateFor(std::string_view key, bool canResumeGame) {
+    DialogNotEnough& notice = Create();
+    notice.SetDiscription(rt::Localize(key));
+    notice.CanResumeGame = canResumeGame;
+    return notice;
+}
+
+void DialogNotEnough::SetDiscription(std::string text) { Description->SetText(std::move(text)); }
+
+void DialogNotEnough::Build() {
+    auto& panel = kit::Panel(*this, "notice", {.width = 440, .closable = false});
+    ui::AddImage(panel, "Icon", kit::Icon("alert")).Sized(64);
+    Description = kit::Paragraph(panel, "Description", "", kit::kBody.Sized(22));
+    kit::Button(panel, "Ok", "ok").OnClick(*this, &DialogNotEnough::OnOkButtonClicked);
+}
+
+}  // namespace Tolvane
