@@ -1,0 +1,109 @@
+#include "drive/Sight.hpp"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "drive/Game.hpp"
+#include "runtime/render/Screen.hpp"
+#include "runtime/scene/Scenes.hpp"
+#include "runtime/text/Strings.hpp"
+#include "runtime/ui/Interface.hpp"
+#include "runtime/ui/Ui.hpp"
+
+namespace drive {
+namespace {
+
+namespace ui = rt::ui;
+
+void CollectVisible(const rt::Node& node, std::vector<const rt::Node*>& visible) {
+    const auto* group = node.Find<ui::Group>();
+    if (!node.IsActive() || (group && group->IsEnabled() && group->alpha <= 0)) return;
+    visible.push_back(&node);
+    for (const auto& child : node.GetChildren()) CollectVisible(*child, visible);
+}
+
+bool IsInsideAny(const rt::Node* node, const std::vector<const rt::Node*>& ancestors) {
+    return node && std::any_of(ancestors.begin(), ancestors.end(),
+                               [node](const rt::Node* ancestor) { return node->IsInside(*ancestor); });
+}
+
+}  // namespace
+
+std::vector<const rt::Node*> ListVisible() {
+    std::vector<const rt::Node*> visible;
+    CollectVisible(rt::SceneRoot(), visible);
+    CollectVisible(rt::PersistentRoot(), visible);
+    return visible;
+}
+
+std::vector<const rt::Node*> FindVisible(std::string_view pattern) {
+    const std::vector<const rt::Node*> visible = ListVisible();
+    std::vector<const rt::Node*> matches;
+    for (std::string name : rt::Split(pattern, '/')) {
+        std::optional<int> ordinal;
+        if (const std::size_t bracket = name.find('['); bracket != std::string::npos && name.back() == ']') {
+            ordinal = rt::ParseInt(name.substr(bracket + 1, name.size() - bracket - 2));
+            if (!ordinal || *ordinal < 1) throw Failure(name + ": nodes are counted from 1");
+            name.erase(bracket);
+        }
+
+        const std::vector<const rt::Node*> ancestors = std::exchange(matches, {});
+        int count = 0;
+        for (const rt::Node* node : visible) {
+            if (node->name != name || (!ancestors.empty() && !IsInsideAny(node->GetParent(), ancestors))) continue;
+            if (!ordinal || ++count == *ordinal) matches.push_back(node);
+        }
+        if (matches.empty()) break;
+    }
+    return matches;
+}
+
+std::optional<std::string> GetOwnText(const rt::Node& node) {
+    if (const auto* label = node.Find<ui::Label>()) return label->GetText();
+    if (const auto* field = node.Find<ui::TextField>()) return field->GetText();
+    return std::nullopt;
+}
+
+std::vector<std::string> FindTexts(std::string_view pattern) {
+    std::vector<const rt::Node*> nodes;
+    for (const rt::Node* match : FindVisible(pattern)) CollectVisible(*match, nodes);
+    std::vector<std::string> texts;
+    for (const rt::Node* node : nodes) {
+        if (std::optional<std::string> text = GetOwnText(*node)) texts.push_back(std::move(*text));
+    }
+    return texts;
+}
+
+rt::Vec2 GetScreenCenter(const rt::Node& node) {
+    const auto* box = node.Find<ui::Box>();
+    return box ? box->GetScreenRect().Center() : ui::CanvasToScreen().Apply(node.GetWorldPosition().XY());
+}
+
+std::string FindObstacle(const rt::Node& node) {
+    const rt::Vec2 center = GetScreenCenter(node);
+    if (!rt::Rect::Between({}, rt::GetScreen().size).Contains(center)) return "is off the screen";
+
+    const ui::Box* taker = ui::GetInterface().HitTest(center);
+    if (!taker) return "takes no taps";
+
+    // A button counts as tapped through its caption, and a cell through its button.
+    const auto* button = dynamic_cast<const ui::Button*>(taker);
+    const bool isRelated = taker->GetNode().IsInside(node) || (button && node.IsInside(button->GetNode()));
+    if (!isRelated) return "would lose the tap to " + taker->GetNode().GetPath();
+    return button && !button->IsUsable() ? "is not interactable" : "";
+}
+
+void CheckLabels() {
+    std::string report;
+    for (const rt::Node* node : ListVisible()) {
+        const auto* label = node->Find<ui::Label>();
+        if (!label) continue;
+        const std::vector<std::string> flaws = label->FindFlaws();
+        if (flaws.empty()) continue;
+        report += fmt::format("\n  {} \"{}\": {}", node->GetPath(), label->GetText(), fmt::join(flaws, ", "));
+    }
+    if (!report.empty()) throw Failure(fmt::format("flawed labels in \"{}\":{}", rt::GetLocale(), report));
+}
+
+}  // namespace drive

@@ -1,0 +1,74 @@
+#include <fmt/core.h>
+
+#include <CLI/CLI.hpp>
+#include <cstdlib>
+#include <iostream>
+
+#include "app/Game.hpp"
+#include "drive/Script.hpp"
+#include "runtime/core/Fault.hpp"
+#include "runtime/core/Log.hpp"
+#include "runtime/text/DateTime.hpp"
+#include "support/TemporaryFolder.hpp"
+
+namespace {
+
+drive::Commands GetAllCommands() {
+    drive::Commands commands = drive::GetBasicCommands();
+    for (drive::Command& command : drive::GetGameCommands()) commands.push_back(std::move(command));
+    return commands;
+}
+
+std::string Describe(const drive::Commands& commands) {
+    std::string text = fmt::format("Commands, one to a line:\n  {:34}{}\n", "include FILE", "run another script");
+    for (const drive::Command& command : commands) text += fmt::format("  {:34}{}\n", command.usage, command.purpose);
+    return text;
+}
+
+void Drive(const rt::RunOptions& options, double pace, const std::string& script, const drive::Commands& commands) {
+    drive::Game game(options, Tolvane::StartGame, pace);
+    if (script == "-") {
+        drive::RunScript(std::cin, "input", game, commands);
+    } else {
+        drive::RunScriptFile(script, game, commands);
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const drive::Commands commands = GetAllCommands();
+    const TemporaryFolder scratch;
+    rt::RunOptions options{.dataFolder = scratch.path};
+    std::uint64_t seed = 1;
+    std::string size = "1280x720";
+    std::string clock = "2026-03-02T12:00:00";
+    double pace = 0;
+    std::string script;
+
+    CLI::App parser("Plays Tolvane from a script, without a display and on a simulated clock.");
+    parser.add_option("--data-dir", options.dataFolder, "Folder of the saves; a fresh temporary one by default");
+    parser.add_option("--settings", options.settingsFile, "Settings to lay over the game's")->check(CLI::ExistingFile);
+    parser.add_option("--seed", seed, "Seed of the game and of the monkey")->capture_default_str();
+    parser.add_option("--size", size, "Screen in pixels")->capture_default_str();
+    parser.add_option("--clock", clock, "Wall clock at the start, ISO 8601")->capture_default_str();
+    parser.add_option("--pace", pace, "Multiple of real time; unlimited by default")->check(CLI::PositiveNumber);
+    parser.add_option("script", script, "File of commands, or - for standard input")->required();
+    parser.footer(Describe(commands));
+    CLI11_PARSE(parser, argc, argv);
+
+    if (!std::getenv("TOLVANE_LOG")) rt::log::SetLevel(rt::log::Level::Warning);
+    try {
+        const rt::Vec2 screen = drive::Arguments(size).Size();
+        options.screenWidth = static_cast<int>(screen.x);
+        options.screenHeight = static_cast<int>(screen.y);
+        options.seed = seed;
+        options.simulatedClock = rt::DateTime::FromIso(clock).ToUnixMilliseconds();
+        Drive(options, pace, script, commands);
+    } catch (const std::exception& problem) {
+        fmt::print(stderr, "{}\n", problem.what());
+        return EXIT_FAILURE;
+    }
+    // What escaped while the run was ending has been logged.
+    return rt::TakeFaults().empty() ? EXIT_SUCCESS : EXIT_FAILURE;
+}
