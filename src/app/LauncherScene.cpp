@@ -8,6 +8,7 @@
 #include "foundation/scenes/PrefabManager.hpp"
 #include "foundation/screen/SceneHelpers.hpp"
 #include "foundation/screen/TolvaneUI.hpp"
+#include "monetisation/reminders/NotificationManager.hpp"
 #include "runtime/ui/Ui.hpp"
 
 namespace Tolvane {
@@ -56,6 +57,7 @@ void BuildManagers(rt::Node& node) {
 void BuildLauncherScene(rt::Node& root) {
     root.AddChild("Manager", BuildManagers);
     root.AddChild("Audio", AudioPlayer::Build);
+    root.AddChild("Notifications", NotificationManager::Build);
     root.AddChild("TolvaneUI", TolvaneUI::Build);
     root.AddChild("Loading", BuildLoadingOverlay);
     root.AddChild("Screen", BuildScreen);

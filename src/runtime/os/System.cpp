@@ -4,6 +4,8 @@
 #include <ifaddrs.h>
 #include <net/if.h>
 #include <pwd.h>
+#include <spawn.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -22,6 +24,27 @@ namespace {
 struct Links {
     std::vector<std::string> opened;
 };
+
+/// The programs that were started and not yet waited for.
+struct Children {
+    std::vector<pid_t> ids;
+};
+
+/// Starts a program from the search path, without a shell, and does not wait for it.
+void StartProgram(std::vector<std::string> words) {
+    std::vector<pid_t>& children = Global<Children>().ids;
+    std::erase_if(children, [](pid_t child) { return waitpid(child, nullptr, WNOHANG) != 0; });
+
+    std::vector<char*> arguments;
+    for (std::string& word : words) arguments.push_back(word.data());
+    arguments.push_back(nullptr);
+    pid_t child = 0;
+    if (posix_spawnp(&child, arguments[0], nullptr, nullptr, arguments.data(), environ) == 0) {
+        children.push_back(child);
+    } else {
+        log::Warning("Cannot start {}", words[0]);
+    }
+}
 
 /// The XDG rules have a relative path ignored.
 const char* AbsolutePathIn(const char* variable) {
@@ -87,6 +110,12 @@ const std::vector<std::string>& OpenedLinks() { return Global<Links>().opened; }
 bool IsNetworkReachable() {
     if (const Json* forced = Settings::Current().Find("network.reachable")) return forced->AsBool();
     return GetRunOptions().headless || HasLiveInterface();
+}
+
+void ShowNotification(const std::string& title, const std::string& body, const std::string& iconFile) {
+    log::Info("[Notification] {}: {}", title, body);
+    if (GetRunOptions().headless) return;
+    StartProgram({"notify-send", "--app-name=" APPLICATION_NAME, "--icon=" + iconFile, "--", title, body});
 }
 
 void KeepScreenOn(bool on) {

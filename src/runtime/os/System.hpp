@@ -26,6 +26,10 @@ const std::vector<std::string>& OpenedLinks();
 /// machine. The setting "network.reachable" overrides both.
 bool IsNetworkReachable();
 
+/// Asks the desktop to show a notification, with the picture in `iconFile` unless that is empty. A run without a
+/// window, or a desktop without notifications, only logs it.
+void ShowNotification(const std::string& title, const std::string& body, const std::string& iconFile);
+
 void KeepScreenOn(bool on);
 
 /// Ends the run after the current frame.
