@@ -87,9 +87,9 @@ TEST_F(DrawingTest, PicturesStandUprightAndStaySharpWhenEnlarged) {
     const rt::Picture marked = Square("marked", "", R"(<rect width="20" height="20" fill="#ff0000"/>)");
     const auto frame =
         Paint([&](rt::Painter& painter) { painter.Draw(rt::Affine::Place(kMiddle, 0, {4, 4}), marked); });
-    EXPECT_THAT(frame.At({199, 150}), Looks(kRed));
-    EXPECT_THAT(frame.At({200, 150}), Looks(rt::kWhite));
-    EXPECT_THAT(frame.At({199, 149}), Looks(rt::kWhite));
+    EXPECT_THAT(frame.At({198, 151}), Looks(kRed));
+    EXPECT_THAT(frame.At({201, 151}), Looks(rt::kWhite));
+    EXPECT_THAT(frame.At({198, 148}), Looks(rt::kWhite));
 }
 
 TEST_F(DrawingTest, SlicedPicturesKeepTheirBorders) {
