@@ -1,5 +1,9 @@
 #include "app/Launcher.hpp"
 
+#include "analytics/events/AnalyticsController.hpp"
+#include "analytics/tracking/ConversionApplicationOpen.hpp"
+#include "analytics/tracking/ConversionTimeSpend.hpp"
+#include "analytics/tracking/Module.hpp"
 #include "foundation/player/Record.hpp"
 #include "foundation/player/StoreManager.hpp"
 #include "foundation/scenes/Loading.hpp"
@@ -20,6 +24,7 @@ namespace {
 constexpr int kFramesPerSecond = 60;
 /// Narrower than this, the bar's round ends would overlap.
 constexpr float kNarrowestBar = 20;
+constexpr int kReportedStartingCoins = 5000;
 
 }  // namespace
 
@@ -30,6 +35,8 @@ void Launcher::OnStart() {
     rt::SetTargetFrameRate(kFramesPerSecond);
     versionText->SetText(rt::Format("Version {0} - Build {1}", rt::os::VersionText(), Utils::GetVersionCode()));
     Forget(ServiceLocator::Initialize());
+    Module::Record().Initialize();
+    Module::User().Initialize();
 }
 
 void Launcher::OnUpdate() {
@@ -46,11 +53,16 @@ void Launcher::ShowProgress(float share) {
 }
 
 void Launcher::GoToMenuScene() {
+    ConversionApplicationOpen().Initialize();
+    m_ConversionTimeSpend->Initialize();
     Record::TakeBackLentBooster();
     if (ServiceLocator::Resolve<StoreManager>().GetSession() != 1) {
         rt::LoadScene(SceneNames::kMainMenu);
         return;
     }
+    AnalyticsController::GetInstance().TrackEventSoftCurrency(
+        Track::Category::SCENE_MENU_HOME, AnalyticsController::NewId(), Track::sinktype::FREE, Track::sourcetype::COIN,
+        kReportedStartingCoins, Track::Result::iap::Reason::FTUESoftCurrency);
     ServiceLocator::Resolve<SceneLoader>().Loading->ShowBeforeScene(SceneNames::kTutorial);
 }
 

@@ -5,6 +5,8 @@
 
 namespace Tolvane {
 
+class ConversionTimeSpend;
+
 /// Runs the start-up behind a progress bar, then leaves for the main menu or, on the first launch, the tutorial.
 class Launcher final : public rt::Component {
 public:
@@ -14,6 +16,7 @@ public:
     rt::Ref<rt::ui::Box> progress;
     rt::Ref<rt::ui::Label> progressPercent;
     rt::Ref<rt::ui::Label> versionText;
+    rt::Ref<ConversionTimeSpend> m_ConversionTimeSpend;
 
     void OnWake() override;
     void OnStart() override;

@@ -1,5 +1,7 @@
 #include "app/LauncherScene.hpp"
 
+#include "analytics/SceneMarkers.hpp"
+#include "analytics/tracking/ConversionTimeSpend.hpp"
 #include "app/Content.hpp"
 #include "app/Launcher.hpp"
 #include "foundation/audio/AudioPlayer.hpp"
@@ -60,7 +62,9 @@ void BuildLauncherScene(rt::Node& root) {
     root.AddChild("Notifications", NotificationManager::Build);
     root.AddChild("TolvaneUI", TolvaneUI::Build);
     root.AddChild("Loading", BuildLoadingOverlay);
-    root.AddChild("Screen", BuildScreen);
+    auto& timeSpend = root.AddChild("TimeSpend").Add<ConversionTimeSpend>();
+    root.AddChild("Screen", BuildScreen).Get<Launcher>().m_ConversionTimeSpend = timeSpend;
+    root.Add<SceneLauncher>();
 }
 
 }  // namespace Tolvane

@@ -1,5 +1,8 @@
 #include "app/StartUp.hpp"
 
+#include "analytics/services/FunctionLogger.hpp"
+#include "analytics/services/MultiAnalyticsManager.hpp"
+#include "analytics/tracking/Module.hpp"
 #include "foundation/audio/DefaultAudioManager.hpp"
 #include "foundation/config/ConfigDefaults.hpp"
 #include "foundation/config/NullConfigManager.hpp"
@@ -30,6 +33,10 @@ StartUpPlan::Step StartWithDefaults(ConfigManager& config) {
     }};
 }
 
+StartUpPlan::Step StartTracking(MultiAnalyticsManager& analytics) {
+    return {[&analytics] { return Module::Tracking().InitializeAsync(analytics.GetBridge()); }, /*counted=*/false};
+}
+
 template <class... Services>
 std::function<void()> RegisterInOrder(Services&... services) {
     return [&services...] { (ServiceLocator::Register(services), ...); };
@@ -41,7 +48,9 @@ StartUpPlan ConstructServices() {
     auto& dataManager = ServiceLocator::Make<DefaultDataManager>(std::make_unique<LocalDataStorage>());
     auto& encryptedDataManager =
         ServiceLocator::Make<DefaultDataManager>(std::make_unique<LocalEncryptedDataStorage>());
+    auto& functionLogger = ServiceLocator::Make<DefaultFunctionLogger>();
     auto& configManager = ServiceLocator::Make<NullConfigManager>();
+    auto& analyticsManager = ServiceLocator::Make<MultiAnalyticsManager>();
     auto& messagingManager = ServiceLocator::Make<NullMessagingManager>();
     auto& audioManager = ServiceLocator::Make<DefaultAudioManager>(encryptedDataManager);
     auto& levelStoreManager = ServiceLocator::Make<DefaultLevelStoreManager>(encryptedDataManager);
@@ -56,17 +65,29 @@ StartUpPlan ConstructServices() {
 
     StartUpPlan plan;
     plan.steps = {
-        Start(dataManager),        Start(encryptedDataManager), StartWithDefaults(configManager),
-        Start(sceneLoader),        Start(storeManager),         Start(bonusManager),
-        Start(messagingManager),   Start(audioManager),         Start(levelStoreManager),
-        Start(upgradeManager),     Start(boosterStoreManager),  Start(gameDifficultManager),
-        Start(boosterPackManager), Start(freeManager),
+        Start(dataManager),
+        Start(encryptedDataManager),
+        StartWithDefaults(configManager),
+        Start(sceneLoader),
+        Start(storeManager),
+        Start(bonusManager),
+        Start(functionLogger),
+        Start(messagingManager),
+        Start(analyticsManager),
+        StartTracking(analyticsManager),
+        Start(audioManager),
+        Start(levelStoreManager),
+        Start(upgradeManager),
+        Start(boosterStoreManager),
+        Start(gameDifficultManager),
+        Start(boosterPackManager),
+        Start(freeManager),
     };
     // The two data managers share a name, so the enciphered one replaces the plain one.
     plan.registerServices =
         RegisterInOrder(dataManager, encryptedDataManager, audioManager, storeManager, levelStoreManager, sceneLoader,
                         upgradeManager, boosterStoreManager, gameDifficultManager, boosterPackManager, freeManager,
-                        bonusManager, configManager, messagingManager);
+                        bonusManager, configManager, functionLogger, messagingManager, analyticsManager);
     return plan;
 }
 

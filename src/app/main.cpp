@@ -7,6 +7,7 @@
 #include "runtime/core/Runtime.hpp"
 #include "runtime/os/System.hpp"
 #include "runtime/render/Display.hpp"
+#include "runtime/render/Picture.hpp"
 #include "runtime/render/RealTimeLoop.hpp"
 
 int main(int argc, char** argv) {
@@ -24,7 +25,7 @@ int main(int argc, char** argv) {
         rt::Runtime runtime(options);
         Tolvane::StartGame();
         // Before the first frame: a launch that nobody saw must not use up the tutorial.
-        rt::GetDisplay().GetWindow();
+        rt::GetDisplay().OpenWindow("Tolvane", "Textures/Icons/app");
         rt::RunInRealTime(runtime);
     } catch (const std::exception& problem) {
         fmt::print(stderr, "tolvane: {}\n", problem.what());

@@ -1,5 +1,8 @@
 #include "support/FoundationTest.hpp"
 
+#include "analytics/services/FunctionLogger.hpp"
+#include "analytics/services/MultiAnalyticsManager.hpp"
+#include "analytics/tracking/Module.hpp"
 #include "foundation/audio/DefaultAudioManager.hpp"
 #include "foundation/config/ConfigDefaults.hpp"
 #include "foundation/config/NullConfigManager.hpp"
@@ -32,6 +35,17 @@ T& Start(Arguments&&... arguments) {
     return Publish(ServiceLocator::Make<T>(std::forward<Arguments>(arguments)...));
 }
 
+/// The analytics SDK answers in the first frame; events wait for it until then.
+void StartAnalytics() {
+    Start<DefaultFunctionLogger>();
+    auto& analytics = ServiceLocator::Make<MultiAnalyticsManager>();
+    analytics.Initialize();
+    ServiceLocator::Register(analytics);
+    Module::Tracking().InitializeAsync(analytics.GetBridge());
+    Module::Record().Initialize();
+    Module::User().Initialize();
+}
+
 }  // namespace
 
 void FoundationTest::StartServices() {
@@ -52,6 +66,7 @@ void FoundationTest::StartServices() {
     Start<BoosterPackDataManager>(plain);
     Start<FreeDataManager>(plain);
     Publish(rt::PersistentRoot().AddChild("HourlyGifts").Add<HourlyDataManager>());
+    StartAnalytics();
 }
 
 void FoundationTest::SetConfig(std::string_view key, std::string_view member, const rt::Json& value) {

@@ -13,7 +13,8 @@ namespace Tolvane {
 class PrefabManager;
 }
 
-/// A run in which the foundation services are registered at once, with the shipped configuration and a new save.
+/// A run in which the foundation services and analytics are registered at once, with the shipped configuration and
+/// a new save.
 class FoundationTest : public RuntimeTest {
 protected:
     FoundationTest() { StartServices(); }

@@ -94,6 +94,8 @@ std::string DataFolder() { return UserFolder("XDG_DATA_HOME", ".local/share"); }
 
 std::string ConfigFolder() { return UserFolder("XDG_CONFIG_HOME", ".config"); }
 
+std::string RunDataFolder() { return GetRunOptions().dataFolder.empty() ? DataFolder() : GetRunOptions().dataFolder; }
+
 bool OpenLink(std::string_view link) {
     if (!IsOpenable(link)) {
         log::Warning("A link that is neither a web nor a mail address was not opened");

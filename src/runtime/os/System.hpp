@@ -16,6 +16,9 @@ int VersionCode();
 std::string DataFolder();
 std::string ConfigFolder();
 
+/// Where this run keeps its saves: the folder in its options, or else `DataFolder`.
+std::string RunDataFolder();
+
 /// Hands an "https:", "http:" or "mailto:" link to the desktop, without a shell; false for any other link or when
 /// nothing can open it. A run without a window only notes the link.
 bool OpenLink(std::string_view link);

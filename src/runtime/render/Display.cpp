@@ -56,6 +56,11 @@ Display::Graphics& Display::GetGraphics() {
     return *graphics_;
 }
 
+void Display::OpenWindow(const std::string& title, const Picture& icon) {
+    GetWindow().SetTitle(title);
+    GetWindow().SetIcon(icon);
+}
+
 Window& Display::GetWindow() { return GetGraphics().window; }
 
 FrameStats Display::DrawFrame() {

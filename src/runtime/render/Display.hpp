@@ -49,7 +49,8 @@ public:
     /// Raised in every drawn frame, after the world.
     Signal<Painter&> onDrawInterface;
 
-    /// Opens at its first use.
+    void OpenWindow(const std::string& title, const Picture& icon);
+    /// Opens a nameless one if there is none yet.
     Window& GetWindow();
 
     /// Draws a frame and shows it.

@@ -4,7 +4,6 @@
 
 #include "runtime/core/Global.hpp"
 #include "runtime/core/Log.hpp"
-#include "runtime/core/Runtime.hpp"
 #include "runtime/os/System.hpp"
 #include "runtime/storage/Cipher.hpp"
 #include "runtime/storage/SaveFolder.hpp"
@@ -27,7 +26,7 @@ std::optional<std::string_view> FindOfKind(const Store& store, std::string_view 
 }
 
 struct Saves {
-    SaveFolder folder{GetRunOptions().dataFolder.empty() ? os::DataFolder() : GetRunOptions().dataFolder};
+    SaveFolder folder{os::RunDataFolder()};
     Cipher cipher{folder, "enciphered.key"};
     Preferences plain{std::make_unique<Store>(folder, "plain.db", nullptr)};
     Preferences enciphered{std::make_unique<Store>(folder, "enciphered.db", &cipher)};

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "runtime/core/Log.hpp"
+#include "runtime/json/JsonRecord.hpp"
+
+namespace Tolvane {
+
+/// The record that was saved under `key` as `text`. One that does not parse is logged and counts as absent:
+/// statistics are not worth a game that will not start.
+template <class T>
+std::optional<T> ParseTrackingRecord(std::string_view key, std::string_view text) {
+    if (text.empty()) return std::nullopt;
+    try {
+        return rt::ParseJson<std::optional<T>>(text, key);
+    } catch (const rt::JsonError& error) {
+        rt::log::Warning("Ignoring an unreadable tracking record: {}", error.what());
+        return std::nullopt;
+    }
+}
+
+}  // namespace Tolvane

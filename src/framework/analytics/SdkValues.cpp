@@ -1,0 +1,38 @@
+#include "framework/analytics/SdkValues.hpp"
+
+#include <array>
+#include <stdexcept>
+
+#include "runtime/text/Format.hpp"
+
+namespace Kolbrin {
+namespace {
+
+[[noreturn]] void ThrowNoConversion() { throw std::out_of_range("An analytics parameter has no value"); }
+
+struct SdkValueOf {
+    sdk::Analytics::Value operator()(std::monostate) const { ThrowNoConversion(); }
+    sdk::Analytics::Value operator()(std::integral auto number) const { return std::int64_t{number}; }
+    sdk::Analytics::Value operator()(std::floating_point auto number) const { return double{number}; }
+    sdk::Analytics::Value operator()(const std::string& text) const { return text; }
+};
+
+struct SdkTextOf {
+    std::string operator()(std::monostate) const { ThrowNoConversion(); }
+    std::string operator()(bool flag) const { return flag ? "1" : "0"; }
+    std::string operator()(const auto& value) const { return rt::FormatValue(value); }
+};
+
+}  // namespace
+
+sdk::Analytics::Value ToSdkValue(const Value& value) { return std::visit(SdkValueOf{}, value); }
+
+std::string ToSdkText(const Value& value) { return std::visit(SdkTextOf{}, value); }
+
+std::string ToSdkText(AdFormat format) {
+    constexpr std::array kNames{"Banner", "Rect", "App Open", "Interstitial", "Rewarded Interstitial", "Rewarded"};
+    const auto index = static_cast<std::size_t>(format);
+    return index < kNames.size() ? kNames[index] : "Others";
+}
+
+}  // namespace Kolbrin
