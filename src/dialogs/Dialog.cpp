@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "analytics/events/AnalyticsController.hpp"
+#include "analytics/tracking/Module.hpp"
 #include "foundation/audio/AudioManager.hpp"
 #include "foundation/scenes/PrefabManager.hpp"
 #include "foundation/services/ServiceLocator.hpp"
@@ -38,9 +40,9 @@ void DialogBase::Assemble() {
     Build();
 }
 
-void DialogBase::OnWake() {}
+void DialogBase::OnWake() { Module::Tracking().ScreenPush(GetScreen()); }
 
-void DialogBase::OnDestroy() {}
+void DialogBase::OnDestroy() { Module::Tracking().ScreenPop(); }
 
 void DialogBase::Show(rt::ui::Canvas& canvas, bool pauseGame) {
     canvasGroup->alpha = 0;
@@ -92,9 +94,10 @@ void DialogBase::OnButtonCloseClicked() { Dismiss(m_CloseClicked, "button_close"
 
 void DialogBase::OnClickOutSide() { Dismiss(m_OutSideClicked, "btn_touchscreen"); }
 
-void DialogBase::Dismiss(bool& isHandled, const char* /*buttonName*/) {
+void DialogBase::Dismiss(bool& isHandled, const char* buttonName) {
     if (std::exchange(isHandled, true)) return;
     PlaySound(Audio::kTap);
+    AnalyticsController::GetInstance().TrackEventClick(GetCategory(), buttonName);
     Hide(true);
 }
 

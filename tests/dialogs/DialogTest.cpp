@@ -5,6 +5,7 @@
 #include "dialogs/SpinnerDialogs.hpp"
 #include "dialogs/kit/Kit.hpp"
 #include "runtime/render/Screen.hpp"
+#include "support/SentEvents.hpp"
 
 namespace Tolvane {
 namespace {
@@ -108,6 +109,22 @@ TEST_F(DialogTest, APanelFitsANarrowScreenAndClosesFromOutsideOnly) {
     EXPECT_FALSE(dialog.IsHiding());
     TapAt({0, 280});
     EXPECT_TRUE(dialog.IsHiding());
+}
+
+TEST_F(DialogTest, ReportsItsScreenAndOneClickForADoubleTap) {
+    DialogWide& dialog = CreateWide();
+    dialog.Show(canvas, false);
+    DialogWaiting::Create().HideImmediately();
+    RunFrames();
+    dialog.OnButtonCloseClicked();
+    dialog.OnButtonCloseClicked();
+    RunSeconds(0.3f);
+
+    const char* wideShown = R"(screen_shown {"screen_name":"dialog_wide"})";
+    EXPECT_THAT(SentLines(),
+                ElementsAre(wideShown, R"(screen_shown {"screen_name":"dialog_wating"})", wideShown,
+                            R"(track_click {"category":"wide","button_name":"button_close","screen":"dialog_wide"})",
+                            "screen_shown {}"));
 }
 
 TEST_F(DialogTest, CreatingOneWithoutATemplateFails) {

@@ -52,7 +52,7 @@ public:
     /// Shows the key's text with its places filled, and follows a change of language.
     template <typename... Args>
     Label& SetKey(std::string key, Args... arguments) {
-        return Follow([key = std::move(key), arguments...] { return Localize(key, arguments...); });
+        return Follow([key = std::move(key), ... kept = Kept<Args>(arguments)] { return Localize(key, kept...); });
     }
     /// Shows what `compose` answers, and asks again after a change of language.
     Label& Follow(std::function<std::string()> compose);
@@ -75,6 +75,10 @@ protected:
     float MeasureHeight(float width) const override;
 
 private:
+    /// A text argument is copied, since a view of it would not last.
+    template <typename T>
+    using Kept = std::conditional_t<std::is_convertible_v<T, std::string_view>, std::string, T>;
+
     /// A layout, with the room that it was made for.
     struct Shaped {
         Vec2 room;
