@@ -14,7 +14,7 @@
 namespace Kolbrin {
 namespace {
 
-using Reply = sdk::LocalAdMediation::Reply;
+using sdk::Reply;
 
 class AdsTest : public RuntimeTest {
 protected:

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "runtime/ui/UiFwd.hpp"
+#include "sdk/Reply.hpp"
 #include "sdk/ads/AdMediation.hpp"
 
 namespace sdk {
@@ -12,8 +13,6 @@ namespace sdk {
 /// Ad mediation without a network: every ad is one of the game's own, and earns nothing.
 class LocalAdMediation final : public AdMediation {
 public:
-    enum class Reply { Succeed, Fail, Stall };
-
     /// How it behaves. Tests change this to meet what a real network does on a bad day.
     struct Conduct {
         Reply start = Reply::Succeed;
