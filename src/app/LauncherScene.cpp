@@ -4,6 +4,8 @@
 #include "analytics/tracking/ConversionTimeSpend.hpp"
 #include "app/Content.hpp"
 #include "app/Launcher.hpp"
+#include "app/SaveWarning.hpp"
+#include "dialogs/kit/Style.hpp"
 #include "foundation/audio/AudioPlayer.hpp"
 #include "foundation/rewards/HourlyDataManager.hpp"
 #include "foundation/scenes/Loading.hpp"
@@ -16,9 +18,6 @@
 namespace Tolvane {
 namespace {
 
-namespace ui = rt::ui;
-
-constexpr ui::TextStyle kCaption{.size = 20, .outlineColor = rt::Color::Hex(0x2b1608), .outlineWidth = 2.5f};
 constexpr int kLoadingSortOrder = 500;
 
 void BuildScreen(rt::Node& node) {
@@ -31,8 +30,8 @@ void BuildScreen(rt::Node& node) {
     auto& bar = ui::AddImage(canvas, "Bar", "Textures/UI/bar_back");
     bar.Sized(Launcher::kBarWidth + 2 * kRim, 32).At(ui::kBottom, 0, 54);
     launcher.progress = ui::AddImage(bar, "Progress", "Textures/UI/bar_gold").Sized(0, 28).At(ui::kLeft, kRim, 0);
-    launcher.progressPercent = ui::AddLabel(bar, "Percent", "", kCaption);
-    launcher.versionText = ui::AddLabel(canvas, "Version", "", kCaption.Sized(15)).At(ui::kBottom, 0, 18);
+    launcher.progressPercent = ui::AddLabel(bar, "Percent", "", kit::kLight);
+    launcher.versionText = ui::AddLabel(canvas, "Version", "", kit::kLight.Sized(15)).At(ui::kBottom, 0, 18);
 }
 
 void BuildLoadingOverlay(rt::Node& node) {
@@ -44,7 +43,7 @@ void BuildLoadingOverlay(rt::Node& node) {
     loading.canvasGroup = group;
 
     ui::AddSolid(canvas, "Backdrop", rt::Color::Hex(0x2b1608)).TakingTaps();
-    loading.loadingText = ui::AddLabel(canvas, "LoadingText", "", kCaption.Sized(34)).At(0, -150);
+    loading.loadingText = ui::AddLabel(canvas, "LoadingText", "", kit::kLight.Sized(34)).At(0, -150);
 }
 
 /// These register themselves when the start-up ends.
@@ -62,6 +61,7 @@ void BuildLauncherScene(rt::Node& root) {
     root.AddChild("Notifications", NotificationManager::Build);
     root.AddChild("TolvaneUI", TolvaneUI::Build);
     root.AddChild("Loading", BuildLoadingOverlay);
+    root.AddChild("SaveWarning").Add<SaveWarning>();
     auto& timeSpend = root.AddChild("TimeSpend").Add<ConversionTimeSpend>();
     root.AddChild("Screen", BuildScreen).Get<Launcher>().m_ConversionTimeSpend = timeSpend;
     root.Add<SceneLauncher>();

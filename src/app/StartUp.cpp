@@ -17,6 +17,7 @@
 #include "foundation/scenes/SceneLoader.hpp"
 #include "foundation/services/MessagingManager.hpp"
 #include "foundation/storage/DataManager.hpp"
+#include "monetisation/purchases/DefaultIapManager.hpp"
 
 namespace Tolvane {
 namespace {
@@ -62,6 +63,7 @@ StartUpPlan ConstructServices() {
     auto& freeManager = ServiceLocator::Make<FreeDataManager>(dataManager);
     auto& storeManager = ServiceLocator::Make<DefaultStoreManager>(encryptedDataManager, configManager);
     auto& bonusManager = ServiceLocator::Make<BonusManager>(dataManager);
+    auto& iapManager = ServiceLocator::Make<DefaultIapManager>(*analyticsManager.GetBridge());
 
     StartUpPlan plan;
     plan.steps = {
@@ -71,6 +73,7 @@ StartUpPlan ConstructServices() {
         Start(sceneLoader),
         Start(storeManager),
         Start(bonusManager),
+        Start(iapManager),
         Start(functionLogger),
         Start(messagingManager),
         Start(analyticsManager),
@@ -87,7 +90,7 @@ StartUpPlan ConstructServices() {
     plan.registerServices =
         RegisterInOrder(dataManager, encryptedDataManager, audioManager, storeManager, levelStoreManager, sceneLoader,
                         upgradeManager, boosterStoreManager, gameDifficultManager, boosterPackManager, freeManager,
-                        bonusManager, configManager, functionLogger, messagingManager, analyticsManager);
+                        bonusManager, iapManager, configManager, functionLogger, messagingManager, analyticsManager);
     return plan;
 }
 

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "app/Launcher.hpp"
+#include "dialogs/DialogNotEnough.hpp"
 #include "foundation/player/BoosterStoreManager.hpp"
 #include "foundation/player/Record.hpp"
 #include "foundation/player/StoreManager.hpp"
@@ -9,6 +10,7 @@
 #include "foundation/scenes/PrefabManager.hpp"
 #include "foundation/scenes/SceneLoader.hpp"
 #include "foundation/storage/DataManager.hpp"
+#include "monetisation/purchases/IapManager.hpp"
 #include "runtime/storage/Preferences.hpp"
 #include "runtime/ui/Label.hpp"
 #include "support/GameTest.hpp"
@@ -33,6 +35,23 @@ TEST_F(LauncherTest, TheFirstLaunchOpensTheTutorialAndLaterOnesTheMenu) {
     EXPECT_EQ(Resolve<BoosterStoreManager>().GetBoosterValue(BoosterType::kAmbush), 0);
     EXPECT_TRUE(Resolve<PrefabManager>().IsReady());
     EXPECT_GE(Resolve<HourlyDataManager>().GetRewardInfos().size(), 5u);
+}
+
+TEST_F(LauncherTest, TheStoreIsOpenAndTheStartUpTakesLittleMoreThanItsPauses) {
+    StartServices();
+    EXPECT_THAT(Resolve<IapManager>().GetItemPrice(IapItem::kGem1), testing::StartsWith("$"));
+    EXPECT_LT(rt::GetClock().Elapsed(), 1.5 * 1.9);
+}
+
+TEST_F(LauncherTest, ThePlayerIsToldOnceThatSavingFails) {
+    const auto countNotices = [] { return rt::PersistentRoot().FindAllInTree<DialogNotEnough>().size(); };
+    StartInMenu();
+    EXPECT_EQ(countNotices(), 0u);
+    for (int failure = 0; failure < 2; ++failure) {
+        rt::Preferences::OnWriteFailed()();
+        RunFrames(2);
+        EXPECT_EQ(countNotices(), 1u);
+    }
 }
 
 TEST_F(LauncherTest, ABrokenRecordStopsTheBarAndIsLeftAsItIs) {

@@ -21,7 +21,7 @@ public:
         /// `Stall` takes the payment and does not report it.
         Reply payment = Reply::Succeed;
         /// Seconds before each answer.
-        float latency = 0.1f;
+        float latency = 0.05f;
         /// When set, stands for the player's answer, and no sheet is shown.
         std::optional<bool> confirms;
     };
