@@ -4,11 +4,13 @@
 #include "dialogs/Templates.hpp"
 #include "foundation/scenes/PrefabManager.hpp"
 #include "foundation/scenes/SceneNames.hpp"
+#include "framework/Templates.hpp"
 #include "runtime/scene/Scenes.hpp"
 
 namespace Tolvane {
 
 void RegisterContent() {
+    Kolbrin::RegisterTemplates();
     RegisterDialogResources();
     rt::RegisterScene(SceneNames::kLauncher, BuildLauncherScene);
 
