@@ -4,6 +4,7 @@
 #include "analytics/tracking/ConversionApplicationOpen.hpp"
 #include "analytics/tracking/ConversionTimeSpend.hpp"
 #include "analytics/tracking/Module.hpp"
+#include "foundation/audio/AudioManager.hpp"
 #include "foundation/player/Record.hpp"
 #include "foundation/player/StoreManager.hpp"
 #include "foundation/scenes/Loading.hpp"
@@ -12,6 +13,7 @@
 #include "foundation/services/ServiceLocator.hpp"
 #include "foundation/utils/TaskExtensions.hpp"
 #include "foundation/utils/Utils.hpp"
+#include "monetisation/ads/AdsContoller.hpp"
 #include "runtime/core/Runtime.hpp"
 #include "runtime/os/System.hpp"
 #include "runtime/storage/Preferences.hpp"
@@ -45,6 +47,13 @@ void Launcher::OnUpdate() {
     isDone = prefabs && prefabs->IsReady();
     ShowProgress(isDone ? 1 : ServiceLocator::InitializationProgress());
     if (isDone) GoToMenuScene();
+}
+
+void Launcher::OnPlayButtonClicked() {
+    AnalyticsController::GetInstance().TrackEventClick(Track::Category::SCENE_MENU_HOME, "Play Button");
+    PlaySound(Audio::kTap);
+    AdsContoller::GetInstance().ShowStartGameInterstitial(Track::Category::SCENE_MENU_HOME,
+                                                          {*this, &Launcher::GoToMenuScene});
 }
 
 void Launcher::ShowProgress(float share) {

@@ -22,6 +22,9 @@ public:
     void OnStart() override;
     void OnUpdate() override;
 
+    /// For a launcher that waits for the player instead of leaving by itself.
+    void OnPlayButtonClicked();
+
 private:
     void ShowProgress(float share);
     void GoToMenuScene();

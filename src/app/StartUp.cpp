@@ -17,6 +17,7 @@
 #include "foundation/scenes/SceneLoader.hpp"
 #include "foundation/services/MessagingManager.hpp"
 #include "foundation/storage/DataManager.hpp"
+#include "monetisation/ads/MultiAdsManager.hpp"
 #include "monetisation/purchases/DefaultIapManager.hpp"
 
 namespace Tolvane {
@@ -52,6 +53,7 @@ StartUpPlan ConstructServices() {
     auto& functionLogger = ServiceLocator::Make<DefaultFunctionLogger>();
     auto& configManager = ServiceLocator::Make<NullConfigManager>();
     auto& analyticsManager = ServiceLocator::Make<MultiAnalyticsManager>();
+    auto& adsManager = ServiceLocator::Make<MultiAdsManager>(analyticsManager.GetBridge());
     auto& messagingManager = ServiceLocator::Make<NullMessagingManager>();
     auto& audioManager = ServiceLocator::Make<DefaultAudioManager>(encryptedDataManager);
     auto& levelStoreManager = ServiceLocator::Make<DefaultLevelStoreManager>(encryptedDataManager);
@@ -78,6 +80,7 @@ StartUpPlan ConstructServices() {
         Start(messagingManager),
         Start(analyticsManager),
         StartTracking(analyticsManager),
+        Start(adsManager),
         Start(audioManager),
         Start(levelStoreManager),
         Start(upgradeManager),
@@ -87,10 +90,10 @@ StartUpPlan ConstructServices() {
         Start(freeManager),
     };
     // The two data managers share a name, so the enciphered one replaces the plain one.
-    plan.registerServices =
-        RegisterInOrder(dataManager, encryptedDataManager, audioManager, storeManager, levelStoreManager, sceneLoader,
-                        upgradeManager, boosterStoreManager, gameDifficultManager, boosterPackManager, freeManager,
-                        bonusManager, iapManager, configManager, functionLogger, messagingManager, analyticsManager);
+    plan.registerServices = RegisterInOrder(
+        dataManager, encryptedDataManager, audioManager, storeManager, levelStoreManager, sceneLoader, upgradeManager,
+        boosterStoreManager, gameDifficultManager, boosterPackManager, freeManager, bonusManager, iapManager,
+        adsManager, configManager, functionLogger, messagingManager, analyticsManager);
     return plan;
 }
 

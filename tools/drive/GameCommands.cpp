@@ -4,6 +4,7 @@
 #include "foundation/services/ServiceLocator.hpp"
 #include "runtime/audio/SoundOutput.hpp"
 #include "runtime/scene/Scenes.hpp"
+#include "sdk/ads/LocalAdMediation.hpp"
 
 namespace drive {
 namespace {
@@ -34,6 +35,15 @@ void Give(Game&, Arguments& arguments) {
     }
 }
 
+void SetAdConduct(Game&, Arguments& arguments) {
+    const std::string mood = arguments.Word();
+    if (mood != "work" && mood != "empty" && mood != "broken") throw Failure("ads work, are empty or are broken");
+    auto& mediation = rt::Global<sdk::LocalAdMediation>();
+    mediation.conduct.load = mood == "empty" ? sdk::Reply::Fail : sdk::Reply::Succeed;
+    mediation.conduct.show = mood == "broken" ? sdk::Reply::Fail : sdk::Reply::Succeed;
+    if (mood == "empty") mediation.DropLoadedAds();
+}
+
 void Record(Game&, Arguments& arguments) { rt::Global<rt::audio::SoundOutput>().Record(arguments.Text()); }
 
 }  // namespace
@@ -43,6 +53,7 @@ Commands GetGameCommands() {
         {"scene NAME", "go straight to a scene, once the start-up is over", LoadScene},
         {"gallery", "show every widget of the kit", ShowGallery},
         {"give AMOUNT coins|gems", "add to the wallet", Give},
+        {"ads work|empty|broken", "let the ad network work, have no ad, or fail to show one", SetAdConduct},
         {"record FILE", "write the sound from now on into a WAV file", Record},
     };
 }

@@ -64,7 +64,8 @@ std::string UserFolder(const char* variable, std::string_view belowHome) {
 }
 
 bool IsOpenable(std::string_view link) {
-    const bool knownScheme = link.starts_with("https://") || link.starts_with("http://") || link.starts_with("mailto:");
+    const bool knownScheme = link.starts_with("https://") || link.starts_with("http://") ||
+                             link.starts_with("mailto:") || link.starts_with("market://");
     return knownScheme && std::ranges::none_of(link, [](unsigned char c) { return c < ' '; });
 }
 

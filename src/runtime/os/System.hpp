@@ -19,8 +19,8 @@ std::string ConfigFolder();
 /// Where this run keeps its saves: the folder in its options, or else `DataFolder`.
 std::string RunDataFolder();
 
-/// Hands an "https:", "http:" or "mailto:" link to the desktop, without a shell; false for any other link or when
-/// nothing can open it. A run without a window only notes the link.
+/// Hands an "https:", "http:", "mailto:" or "market:" link to the desktop, without a shell; false for any other link or
+/// when nothing can open it. A run without a window only notes the link.
 bool OpenLink(std::string_view link);
 /// The links accepted in this run, in order.
 const std::vector<std::string>& OpenedLinks();
