@@ -40,6 +40,10 @@ void AnalyticsSdkBridge::LogScreen(const std::optional<std::string>& name) {
 }
 
 void AnalyticsSdkBridge::LogEvent(const std::string& name, const Parameters& parameters) {
+    if (std::distance(parameters.begin(), parameters.end()) == 1) {
+        const auto& [key, value] = *parameters.begin();
+        return sdk::GetAnalytics().LogEvent(name, key, ToSdkSingleValue(value));
+    }
     std::vector<sdk::Analytics::Parameter> converted;
     for (const auto& [key, value] : parameters) converted.push_back({key, ToSdkValue(value)});
     sdk::GetAnalytics().LogEvent(name, converted);

@@ -10,11 +10,13 @@ namespace {
 
 [[noreturn]] void ThrowNoConversion() { throw std::out_of_range("An analytics parameter has no value"); }
 
+template <class Result, class SmallInteger>
 struct SdkValueOf {
-    sdk::Analytics::Value operator()(std::monostate) const { ThrowNoConversion(); }
-    sdk::Analytics::Value operator()(std::integral auto number) const { return std::int64_t{number}; }
-    sdk::Analytics::Value operator()(std::floating_point auto number) const { return double{number}; }
-    sdk::Analytics::Value operator()(const std::string& text) const { return text; }
+    Result operator()(std::monostate) const { ThrowNoConversion(); }
+    Result operator()(std::integral auto number) const { return SmallInteger{number}; }
+    Result operator()(std::int64_t number) const { return number; }
+    Result operator()(std::floating_point auto number) const { return double{number}; }
+    Result operator()(const std::string& text) const { return text; }
 };
 
 struct SdkTextOf {
@@ -25,7 +27,9 @@ struct SdkTextOf {
 
 }  // namespace
 
-sdk::Analytics::Value ToSdkValue(const Value& value) { return std::visit(SdkValueOf{}, value); }
+sdk::Analytics::Value ToSdkValue(const Value& value) { return std::visit(SdkValueOf<sdk::Analytics::Value, std::int64_t>{}, value); }
+
+sdk::Analytics::SingleValue ToSdkSingleValue(const Value& value) { return std::visit(SdkValueOf<sdk::Analytics::SingleValue, std::int32_t>{}, value); }
 
 std::string ToSdkText(const Value& value) { return std::visit(SdkTextOf{}, value); }
 

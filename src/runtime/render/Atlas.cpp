@@ -110,7 +110,9 @@ int Atlas::StepOf(float scale) const {
 float Atlas::ScaleOfStep(int step) const { return baseScale_ * std::exp2(static_cast<float>(step) / 2); }
 
 int Atlas::PageSide() const {
-    return std::min(GetScreen().size.y > 1000 ? 4096 : 2048, batcher_.GetLargestTextureSide());
+    // A page holds about the same pictures at every screen size.
+    const int side = static_cast<int>(std::ceil(GetScreen().size.y / 360)) * 1024;
+    return std::min(std::max(side, 2048), batcher_.GetLargestTextureSide());
 }
 
 const Patch& Atlas::Use(Entry& entry) {

@@ -17,7 +17,7 @@ Batcher::Batcher(SDL_Renderer& renderer)
       premultiplies_(SDL_SetRenderDrawBlendMode(&renderer, premultipliedMode_) == 0) {
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(&renderer, &info) == 0 && info.max_texture_width > 0) {
-        largestTextureSide_ = std::min({largestTextureSide_ * 2, info.max_texture_width, info.max_texture_height});
+        largestTextureSide_ = std::min({largestTextureSide_, info.max_texture_width, info.max_texture_height});
     }
 }
 

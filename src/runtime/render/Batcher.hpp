@@ -42,7 +42,7 @@ private:
     SDL_Renderer& renderer_;
     SDL_BlendMode premultipliedMode_;
     bool premultiplies_;
-    int largestTextureSide_ = 4096;
+    int largestTextureSide_ = 8192;
     float screenHeight_ = 0;
 
     SDL_Texture* texture_ = nullptr;

@@ -10,7 +10,9 @@ void WorldText::Draw(Painter& painter, const Placement& placement) {
         laidOutText_ = text;
         laidOutFormat_ = format;
     }
-    painter.DrawText(placement.PixelsToScreen(), layout_, -layout_.GetSize() / 2, {color, outlineColor, outlineWidth});
+    Affine toScreen = placement.PixelsToScreen();
+    if (toScreen.xAxis.x * toScreen.yAxis.y < toScreen.yAxis.x * toScreen.xAxis.y) toScreen.xAxis = -toScreen.xAxis;
+    painter.DrawText(toScreen, layout_, -layout_.GetSize() / 2, {color, outlineColor, outlineWidth});
 }
 
 }  // namespace rt

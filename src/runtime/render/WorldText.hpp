@@ -8,6 +8,7 @@
 namespace rt {
 
 /// A text in the world, centred on its node. Lengths are picture pixels: a size of 40 is 0.4 world units.
+/// It reads from left to right even under a mirrored node.
 class WorldText final : public Drawable {
 public:
     std::string text;

@@ -20,6 +20,7 @@ rt::NameList NamesOf(DependencyStatus);
 class Analytics : public rt::Object {
 public:
     using Value = std::variant<std::int64_t, double, std::string>;
+    using SingleValue = std::variant<std::int32_t, std::int64_t, double, std::string>;
 
     struct Parameter {
         std::string key;
@@ -38,6 +39,7 @@ public:
     virtual void SetSessionTimeout(rt::TimeSpan timeout) = 0;
 
     virtual void LogEvent(std::string_view name, const std::vector<Parameter>& parameters) = 0;
+    virtual void LogEvent(std::string_view name, const std::string& key, const SingleValue& value) = 0;
     virtual void AddToCrashReport(std::string_view message) = 0;
 };
 

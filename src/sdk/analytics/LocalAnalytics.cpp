@@ -4,6 +4,14 @@
 #include "runtime/tasks/Waits.hpp"
 
 namespace sdk {
+namespace {
+
+template <class Variant>
+rt::Json ToJson(const Variant& value) {
+    return std::visit([](const auto& held) { return rt::Json(held); }, value);
+}
+
+}  // namespace
 
 rt::NameList NamesOf(DependencyStatus) {
     static constexpr std::string_view kNames[] = {"Available", "Missing", "Outdated"};
@@ -24,16 +32,21 @@ rt::Task<DependencyStatus> LocalAnalytics::CheckDependencies() {
 }
 
 void LocalAnalytics::LogEvent(std::string_view name, const std::vector<Parameter>& parameters) {
+    rt::Json members = rt::Json::Object();
+    for (const auto& [key, value] : parameters) members.Set(key, ToJson(value));
+    Write(name, std::move(members));
+}
+
+void LocalAnalytics::LogEvent(std::string_view name, const std::string& key, const SingleValue& value) {
+    Write(name, rt::Json::Object({{key, ToJson(value)}}));
+}
+
+void LocalAnalytics::Write(std::string_view name, rt::Json parameters) {
     if (!collecting_) return;
     const rt::DateTime now = rt::DateTime::Now();
     if (now - std::exchange(lastEvent_, now) > visitTimeout_) visitStart_ = now;
-
-    rt::Json members = rt::Json::Object();
-    for (const auto& [key, value] : parameters) {
-        members.Set(key, std::visit([](const auto& held) { return rt::Json(held); }, value));
-    }
-    file.Append(
-        rt::Json::Object({{"event", name}, {"parameters", members}, {"visit", visitStart_.ToUnixMilliseconds()}}));
+    file.Append(rt::Json::Object(
+        {{"event", name}, {"parameters", std::move(parameters)}, {"visit", visitStart_.ToUnixMilliseconds()}}));
 }
 
 void LocalAnalytics::AddToCrashReport(std::string_view message) {

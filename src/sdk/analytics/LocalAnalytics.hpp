@@ -24,9 +24,12 @@ public:
     void SetCollectionEnabled(bool enabled) override { collecting_ = enabled; }
     void SetSessionTimeout(rt::TimeSpan timeout) override { visitTimeout_ = timeout; }
     void LogEvent(std::string_view name, const std::vector<Parameter>& parameters) override;
+    void LogEvent(std::string_view name, const std::string& key, const SingleValue& value) override;
     void AddToCrashReport(std::string_view message) override;
 
 private:
+    void Write(std::string_view name, rt::Json parameters);
+
     bool collecting_ = true;
     rt::TimeSpan visitTimeout_ = rt::TimeSpan::FromHours(1);
     rt::DateTime lastEvent_;
