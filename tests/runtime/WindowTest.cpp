@@ -58,7 +58,8 @@ TEST_F(WindowTest, PassesOnKeysTextAndTheRequestToClose) {
                                    {.text = {.type = SDL_TEXTINPUT, .text = "ệ"}},
                                    {.key = {.type = SDL_KEYDOWN, .keysym = {.sym = SDLK_BACKSPACE}}},
                                    {.type = SDL_QUIT}});
-    EXPECT_THAT(events, ElementsAre(Field(&rt::InputEvent::text, "ệ"), Field(&rt::InputEvent::key, rt::Key::Backspace)));
+    EXPECT_THAT(events,
+                ElementsAre(Field(&rt::InputEvent::text, "ệ"), Field(&rt::InputEvent::key, rt::Key::Backspace)));
     EXPECT_TRUE(rt::IsQuitRequested());
 }
 

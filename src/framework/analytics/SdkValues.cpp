@@ -27,9 +27,13 @@ struct SdkTextOf {
 
 }  // namespace
 
-sdk::Analytics::Value ToSdkValue(const Value& value) { return std::visit(SdkValueOf<sdk::Analytics::Value, std::int64_t>{}, value); }
+sdk::Analytics::Value ToSdkValue(const Value& value) {
+    return std::visit(SdkValueOf<sdk::Analytics::Value, std::int64_t>{}, value);
+}
 
-sdk::Analytics::SingleValue ToSdkSingleValue(const Value& value) { return std::visit(SdkValueOf<sdk::Analytics::SingleValue, std::int32_t>{}, value); }
+sdk::Analytics::SingleValue ToSdkSingleValue(const Value& value) {
+    return std::visit(SdkValueOf<sdk::Analytics::SingleValue, std::int32_t>{}, value);
+}
 
 std::string ToSdkText(const Value& value) { return std::visit(SdkTextOf{}, value); }
 

@@ -19,21 +19,25 @@ float WorldScaleOf(const Camera& camera) { return camera.GetPixelsPerUnit() * kW
 
 }  // namespace
 
-/// The world has an atlas of its own, begun afresh with each camera, so that all that a scene shows shares a page.
+/// Figures are drawn in any order, so they batch only while they share one page. To leave them room, the backdrop
+/// and the interface have atlases of their own, and the world's two begin afresh with each camera.
 struct Display::Graphics {
     Window window;
     Batcher batcher{window.GetRenderer()};
+    Atlas backdropAtlas{batcher, {.preparesHidden = !GetRunOptions().headless}};
     Atlas worldAtlas{batcher, {.preparesHidden = !GetRunOptions().headless, .oversamples = true}};
     Atlas interfaceAtlas{batcher, {.trims = true}};
     WorldPass world;
     Ref<Camera> camera;
     bool hadCamera = false;
 
-    void PrepareWorldAtlas(Camera* main) {
-        if (hadCamera && (!main || camera != main)) worldAtlas.Clear();
+    void PrepareWorldAtlases(Camera* main) {
+        for (Atlas* atlas : {&backdropAtlas, &worldAtlas}) {
+            if (hadCamera && (!main || camera != main)) atlas->Clear();
+            if (main) atlas->BeginFrame(WorldScaleOf(*main));
+        }
         camera = main;
         hadCamera = main != nullptr;
-        if (main) worldAtlas.BeginFrame(WorldScaleOf(*main));
     }
 };
 
@@ -66,13 +70,14 @@ Window& Display::GetWindow() { return GetGraphics().window; }
 FrameStats Display::DrawFrame() {
     Graphics& graphics = GetGraphics();
     Camera* camera = Camera::FindMain();
-    graphics.PrepareWorldAtlas(camera);
+    graphics.PrepareWorldAtlases(camera);
     graphics.interfaceAtlas.BeginFrame(GetScreen().PixelsPerLayoutUnit());
     graphics.batcher.BeginFrame(GetScreen().size, camera ? camera->background : kBlack);
 
     if (camera) {
-        Painter painter(graphics.batcher, graphics.worldAtlas);
-        graphics.world.Draw(painter, camera->GetWorldToScreen());
+        Painter backdrop(graphics.batcher, graphics.backdropAtlas);
+        Painter foreground(graphics.batcher, graphics.worldAtlas);
+        graphics.world.Draw(backdrop, foreground, camera->GetWorldToScreen());
     }
     Painter painter(graphics.batcher, graphics.interfaceAtlas);
     onDrawInterface(painter);
@@ -113,7 +118,7 @@ void Display::PreloadForWorld(const Picture& picture, float scale) {
     Camera* camera = Camera::FindMain();
     if (GetRunOptions().headless || !camera || !picture) return;
     Graphics& graphics = GetGraphics();
-    graphics.PrepareWorldAtlas(camera);
+    graphics.PrepareWorldAtlases(camera);
     graphics.worldAtlas.GetPicture(picture, scale * WorldScaleOf(*camera));
 }
 

@@ -25,6 +25,7 @@ struct Placement {
 /// farther away and drawn first; at equal heights the greater z is, and after that the tree's order decides.
 class Drawable : public Component {
 public:
+    /// Below 0 for scenery behind the figures.
     int layer = 0;
     /// Added to the node's height for sorting alone: negative for something that hangs above its spot on the ground.
     float sortOffset = 0;

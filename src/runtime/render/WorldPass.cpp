@@ -7,7 +7,7 @@
 
 namespace rt {
 
-void WorldPass::Draw(Painter& painter, const Affine& worldToScreen) {
+void WorldPass::Draw(Painter& backdrop, Painter& foreground, const Affine& worldToScreen) {
     items_.clear();
     Gather(SceneRoot(), {}, 0, std::nullopt);
     Gather(PersistentRoot(), {}, 0, std::nullopt);
@@ -17,6 +17,7 @@ void WorldPass::Draw(Painter& painter, const Affine& worldToScreen) {
                std::tie(b.depth.layer, a.depth.y, a.depth.z, b.depth.found, b.drawable->layer);
     });
     for (const Item& item : items_) {
+        Painter& painter = item.depth.layer < 0 ? backdrop : foreground;
         Contain(*item.drawable,
                 [&] { item.drawable->Draw(painter, {worldToScreen, worldToScreen * item.nodeToWorld}); });
     }

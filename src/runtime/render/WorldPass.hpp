@@ -12,7 +12,8 @@ class Node;
 /// Finds the running drawables of both scene trees and draws them from back to front.
 class WorldPass {
 public:
-    void Draw(Painter& painter, const Affine& worldToScreen);
+    /// `backdrop` draws the layers below 0.
+    void Draw(Painter& backdrop, Painter& foreground, const Affine& worldToScreen);
 
 private:
     /// The place of a drawable, or of its whole group, in the order.
