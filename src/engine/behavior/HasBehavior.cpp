@@ -1,0 +1,17 @@
+#include "engine/behavior/HasBehavior.hpp"
+
+#include "runtime/behavior/BehaviorTree.hpp"
+
+namespace Tolvane::Engine {
+
+void HasBehavior::OnWake() { behavior = GetNode().Get<rt::BehaviorTree>(); }
+
+void HasBehavior::Tick(float delta) {
+    accumulatedTime += delta;
+    while (TimeStep <= accumulatedTime) {
+        accumulatedTime -= TimeStep;
+        behavior->Tick();
+    }
+}
+
+}  // namespace Tolvane::Engine

@@ -1,0 +1,100 @@
+#include "engine/components/Engagement.hpp"
+
+#include <algorithm>
+
+#include "engine/components/DamageDealer.hpp"
+#include "engine/components/DamageReceiver.hpp"
+#include "engine/components/DuelLink.hpp"
+#include "engine/components/FactionComponent.hpp"
+#include "engine/components/Move.hpp"
+#include "engine/components/Shootable.hpp"
+#include "engine/entities/Miner.hpp"
+#include "engine/entities/Soldier.hpp"
+#include "engine/manager/IEntityManager.hpp"
+#include "engine/manager/IFactionManager.hpp"
+#include "engine/manager/IFightManager.hpp"
+#include "engine/utils/Geometry.hpp"
+#include "runtime/core/Random.hpp"
+
+namespace Tolvane::Engine {
+
+bool RollThrow(int hitNumber) { return hitNumber == 3 || rt::SimulationRandom().Below(4) == 1; }
+
+float Engagement::GetSquaredDistance() const { return DistanceXY::DistancePower2(GetPosition(), enemy->GetPosition()); }
+
+bool Engagement::FindNearestEnemy() {
+    IFactionManager& opponents = GetEntityManager()->OpponentsOf(Get<FactionComponent>().GetFaction());
+    enemy = opponents.GetNearestEnemyInRange(GetPosition(), Get<DamageDealer>().Range);
+    return static_cast<bool>(enemy);
+}
+
+bool Engagement::FindNearestAlly() {
+    IFactionManager& friends = GetEntityManager()->FriendsOf(Get<FactionComponent>().GetFaction());
+    enemy = friends.GetNearestInRange(GetPosition(), Get<DamageDealer>().Range);
+    return static_cast<bool>(enemy);
+}
+
+void Engagement::Prepare(const rt::TreeTask& task) {
+    GetEntityManager()->PrepairManager->AddNewMatch(enemy->Get<DamageReceiver>(), Get<DamageDealer>());
+    prepareFightTask = task;
+}
+
+void Engagement::Approach(const rt::TreeTask& task, rt::Action onArrival) {
+    Get<Move>().WalkTo(enemy->GetPosition().XY(), std::move(onArrival));
+    Prepare(task);
+}
+
+void Engagement::LeavePrepare() const {
+    if (!enemy || !GetEntityManager()) return;
+    GetEntityManager()->PrepairManager->RemoveMatch(enemy->Get<DamageReceiver>(), Get<DamageDealer>());
+}
+
+void Engagement::EndPrepareTask(bool succeeded) { std::exchange(prepareFightTask, {}).Complete(succeeded); }
+
+void Engagement::CloseIn() const {
+    Get<DamageDealer>().DistanceFromDealer = std::max(GetSquaredDistance(), kSquaredArmsLength);
+    LeavePrepare();
+    Get<Move>().FaceToPoint(enemy->GetPosition());
+}
+
+void Engagement::Open() {
+    GetEntityManager()->FightManager->AddNewMatch(enemy->Get<DamageReceiver>(), Get<DamageDealer>());
+    if (!Get<DuelLink>().CanUpdate()) return;
+    Get<Shootable>().Weapon->BeginShoot(enemy.Get());
+    engaged_ = true;
+}
+
+void Engagement::Aim() const {
+    IWeapon& weapon = *Get<Shootable>().Weapon;
+    weapon.EndShoot();  // A weapon that is raised keeps its first target.
+    weapon.BeginShoot(enemy.Get());
+}
+
+void Engagement::LowerWeapon() {
+    engaged_ = false;
+    if (const auto& weapon = Get<Shootable>().Weapon) weapon->EndShoot();
+}
+
+bool Engagement::StopIfAsked() {
+    if (!std::exchange(WillStopFighting, false)) return false;
+    EndPrepareTask(false);
+    LowerWeapon();
+    if (HasLiveTarget()) {
+        LeavePrepare();
+        enemy = nullptr;
+        GetEntity().IsAttacking = false;
+    }
+    return true;
+}
+
+void Engagement::Strike() const {
+    if (HasLiveTarget()) Get<DamageDealer>().AddReceiver(enemy->Get<DamageReceiver>(), Get<Shootable>().GetDamage());
+}
+
+void Engagement::ThrowEnemy() const {
+    if (Get<DuelLink>().IsPvP() || !HasLiveTarget()) return;
+    if (auto* miner = enemy->Find<Miner>()) miner->ThrowMe();
+    if (auto* soldier = enemy->Find<Soldier>(); soldier && !soldier->IsRome) soldier->ThrowMe(GetPosition());
+}
+
+}  // namespace Tolvane::Engine

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "engine/components/EntityComponent.hpp"
+#include "runtime/behavior/TreeTask.hpp"
+
+namespace Tolvane::Engine {
+
+/// The squared distance at which a unit of ordinary size stops to fight hand to hand.
+inline constexpr float kSquaredArmsLength = 2;
+
+/// Whether that hit of a combination throws: the third does, and any other one time in four.
+bool RollThrow(int hitNumber);
+
+/// A unit's current target, and the steps of a fight that soldiers, miners and tower bowmen have in common:
+/// finding it, walking up to it, opening the fight, striking, and stopping.
+class Engagement final : public EntityComponent {
+public:
+    rt::Ref<Entity> enemy;
+    /// The fight is to end with the attack that is under way.
+    bool WillStopFighting = false;
+
+    bool HasLiveTarget() const { return IsLiving(enemy); }
+    /// Alive, and not out of the battle behind its base.
+    bool HasValidTarget() const { return HasLiveTarget() && !enemy->isBehindBase(); }
+    /// From `Open` until the weapon is lowered.
+    bool IsEngaged() const { return engaged_; }
+    float GetSquaredDistance() const;
+
+    /// Picks a target in the dealer's range, or forgets the old one.
+    bool FindNearestEnemy();
+    bool FindNearestAlly();
+
+    /// Books the target as approached, and keeps `task` until the approach ends.
+    void Prepare(const rt::TreeTask& task);
+    /// Walks at the target's present position, and prepares.
+    void Approach(const rt::TreeTask& task, rt::Action onArrival);
+    void LeavePrepare() const;
+    void EndPrepareTask(bool succeeded);
+    /// Ends an approach at the present distance, facing the target.
+    void CloseIn() const;
+
+    /// Books the fight and raises the weapon. A duel's copy of a unit books it only.
+    void Open();
+    /// Aims anew at the target, unbooked: for replaying the other player's shots.
+    void Aim() const;
+    void LowerWeapon();
+    /// Carries out a stop that was asked for. Answers whether there was one.
+    bool StopIfAsked();
+
+    /// Deals one blow to the target, if it lives.
+    void Strike() const;
+    /// Knocks the target through the air. Never in a duel, and never one of a shield wall.
+    void ThrowEnemy() const;
+
+private:
+    rt::TreeTask prepareFightTask;
+    bool engaged_ = false;
+};
+
+}  // namespace Tolvane::Engine

@@ -1,0 +1,49 @@
+#include "engine/entities/Giant.hpp"
+
+#include "engine/components/Engagement.hpp"
+#include "runtime/render/ParticleEmitter.hpp"
+
+namespace Tolvane::Engine {
+
+void Giant::PrepareToFight(const rt::TreeTask& task) {
+    constexpr float kSquaredReach = 9;
+    if (engagement->HasLiveTarget() && IsAlive) {
+        MoveToEnemyForFight(task, kSquaredReach);
+    } else {
+        task.Fail();
+    }
+}
+
+void Giant::OnShoot() {
+    const Entity* target = CanUpdate() ? TargetOrStop() : nullptr;
+    if (!target) return;
+
+    ActionAnimation swing = DrawFullSwing();
+    if (ChooseStrike()) {
+        ResetStriker();
+        swing = ActionAnimation::kAttackRunning;
+    }
+    SendFightInformation(*target, swing);
+    Swing(swing, target->GetPosition());
+}
+
+void Giant::ShowAttackEffect(ActionAnimation swing) {
+    if (IsShortSwing(swing)) {
+        currentRange = 1;
+    } else {
+        currentRange = 2.5f;
+        attackEffect->Play();
+    }
+}
+
+void Giant::Crush(std::span<DamageReceiver* const> receivers, ActionAnimation swing) {
+    DealDamage(receivers);
+    KnockDown(receivers, swing);
+}
+
+void Giant::FightFromInformation(Entity& enemy, ActionAnimation animation) {
+    engagement->enemy = enemy;
+    if (enemy.IsAlive) PlayHarmless(ChooseActionAnimation(enemy.GetPosition(), animation), {});
+}
+
+}  // namespace Tolvane::Engine
