@@ -181,7 +181,7 @@ void Mining::Dig(float delta) {
     FollowBooster();
     if (State != MiningState::kDigging) return;
     timeDigProgress += SkillDig * delta * BooseterDig;
-    if (timeDigProgress > TimeForEachDig) {
+    if (timeDigProgress > timeForEachDig) {
         AddGoldToBag();
         timeDigProgress = 0;
     }
@@ -203,9 +203,9 @@ void Mining::FollowBooster() {
 
 void Mining::AddGoldToBag() {
     if (myMine) {
-        const int take = std::min(myMine->GetCurrentGold(), GoldsEachDig);
+        const int take = std::min(myMine->GetCurrentGold(), goldsEachDig);
         myMine->TakeGold(take);
-        currentGolds = std::min(currentGolds + take, BagGolds);
+        currentGolds = std::min(currentGolds + take, bagGolds);
         if (myMine->IsEmptyOfGold()) ReleaseMyMine();
     }
     if (!myMine || CheckCurrentBagIsFull()) diggingTask.Succeed();
@@ -229,7 +229,7 @@ void Mining::FoundBase() {
 }
 
 void Mining::AddGoldToStore() {
-    PlaySoundAt(GetEntity(), Audio::kDropGold);
+    PlaySoundAt(Audio::kDropGold, GetNode());
     const int golds = std::exchange(currentGolds, 0);
     GetEntityManager()->GoldManager->Spawn(Get<FactionComponent>().GetFaction(), golds);
     Get<Miner>().ShowGoldSpawn(golds);
@@ -287,7 +287,7 @@ void Mining::AnimationWorking() {
 void Mining::PlayWorking(ActionAnimation action) {
     const Playback playback{.loop = true,
                             .scale = SkillDig * BooseterDig,
-                            .onHit = {*this, [this] { PlaySoundAt(GetEntity(), Audio::kDigging); }},
+                            .onHit = {*this, [this] { PlaySoundAt(Audio::kDigging, GetNode()); }},
                             .onEnd = {*this, [this] { IsAnimateWorking = false; }}};
     IsAnimateWorking = Get<RigAnimation>().SetAnimation(action, playback);
 }

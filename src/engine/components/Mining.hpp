@@ -27,9 +27,9 @@ public:
     /// Plays while the dig-speed booster is on.
     rt::Ref<rt::ParticleEmitter> speedEffect;
 
-    int BagGolds = 0;
-    int GoldsEachDig = 0;
-    float TimeForEachDig = 0;
+    int bagGolds = 0;
+    int goldsEachDig = 0;
+    float timeForEachDig = 0;
     int currentGolds = 0;
     float SkillDig = 1;
     float BooseterDig = 1;
@@ -56,7 +56,7 @@ public:
     void ReleaseMyMine();
 
     // Tasks of the work. The three actions end when he reaches the mine, has dug his fill, and has paid in.
-    bool CheckCurrentBagIsFull() const { return currentGolds >= BagGolds; }
+    bool CheckCurrentBagIsFull() const { return currentGolds >= bagGolds; }
     void LookingForMine(const rt::TreeTask& task);
     void StartMining(const rt::TreeTask& task);
     void BringGoldBackToStore(const rt::TreeTask& task);

@@ -15,6 +15,7 @@ namespace Tolvane::Engine {
 namespace {
 
 constexpr float kArrivalDistanceSquared = 0.01f;
+constexpr float kOffSlotDistanceSquared = 0.04f;
 constexpr float kStandingSpeedSquared = 1e-10f;
 
 // A throw is launched harder and pulled down harder than its computed arc, which makes it snappy.
@@ -64,9 +65,18 @@ void Move::SetVelocity(rt::Vec2 velocity) { Get<rt::Body>().velocity = velocity;
 
 bool Move::IsStanding() const { return GetCurrentVelocity().LengthSquared() < kStandingSpeedSquared; }
 
+bool Move::IsAt(rt::Vec2 spot) const {
+    return DistanceXY::DistancePower2(GetPosition(), spot) <= kArrivalDistanceSquared;
+}
+
+bool Move::IsOffSlot(rt::Vec2 slot) const {
+    return DistanceXY::DistancePower2(GetPosition(), slot) >= kOffSlotDistanceSquared;
+}
+
 void Move::StopMoving() {
     isMoving = false;
     isMoveToDestination = false;
+    isMoveToY = false;
     SetVelocity({});
 }
 
@@ -173,7 +183,9 @@ void Move::Thrown(rt::Vec3 target, rt::Action callback, float speed) {
     body.gravityScale = kThrowGravityScale;
     body.velocity = PhysicsUtils::CalculateVelocity(GetPosition(), target, time) * kThrowLaunchFactor;
     thrownCallback = std::move(callback);
-    thrownTarget = target;
+    if (!isThrown) thrownTarget = target;
+    // A walk that reached its goal in mid-air would end the flight there.
+    isMoving = isMoveToDestination = isMoveToY = false;
     isThrown = true;
 }
 

@@ -38,7 +38,9 @@ public:
 
     /// The unit walks on after it has arrived: stopping is up to `callback`.
     void MoveToDestination(rt::Vec3 position, rt::Action callback, float speedFactor = 1);
-    /// Flies through the air until it comes down on the target's lane.
+    /// As `MoveToDestination`, at full speed all the way: the depth does not count towards the distance.
+    void WalkTo(rt::Vec2 spot, rt::Action onArrival) { MoveToDestination({spot, GetPosition().z}, std::move(onArrival)); }
+    /// Flies through the air until it comes down on the target's lane, or on that of the flight it is in already.
     void Thrown(rt::Vec3 target, rt::Action callback, float speed = 1);
     /// A small lunge, which lasts until the next order.
     void JumpToSlash();
@@ -47,6 +49,11 @@ public:
 
     rt::Vec2 GetCurrentVelocity() const;
     bool IsStanding() const;
+    bool IsThrown() const { return isThrown; }
+    /// Near enough to count as arrived.
+    bool IsAt(rt::Vec2 spot) const;
+    /// Far enough from a slot that has moved to walk again.
+    bool IsOffSlot(rt::Vec2 slot) const;
     bool IsFaceToForward() const;
     bool IsFaceBackHome() const;
     /// A new draw at every call; 0 while an animation plays that must not be interrupted.

@@ -2,7 +2,6 @@
 
 #include "engine/components/Engagement.hpp"
 #include "engine/components/Move.hpp"
-#include "runtime/render/ParticleEmitter.hpp"
 
 namespace Tolvane::Engine {
 
@@ -28,10 +27,10 @@ void Boss::ShowAttackEffect(ActionAnimation swing) {
         currentRange = 1;
     } else if (swing == ActionAnimation::kAttack3) {
         currentRange = 4;
-        footEffect->Play();
+        PlayEffect(*footEffect);
     } else {
         currentRange = 2;
-        attackEffect->Play();
+        PlayEffect(*attackEffect);
     }
 }
 

@@ -1,7 +1,6 @@
 #include "engine/entities/Giant.hpp"
 
 #include "engine/components/Engagement.hpp"
-#include "runtime/render/ParticleEmitter.hpp"
 
 namespace Tolvane::Engine {
 
@@ -32,7 +31,7 @@ void Giant::ShowAttackEffect(ActionAnimation swing) {
         currentRange = 1;
     } else {
         currentRange = 2.5f;
-        attackEffect->Play();
+        PlayEffect(*attackEffect);
     }
 }
 

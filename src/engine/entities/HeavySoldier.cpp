@@ -25,6 +25,10 @@ bool HeavySoldier::IsShortSwing(ActionAnimation swing) { return swing == kAttack
 
 ActionAnimation HeavySoldier::DrawFullSwing() { return rt::SimulationRandom().Below(2) == 0 ? kAttack2 : kAttack1; }
 
+void HeavySoldier::PlayEffect(const rt::ParticleEmitter& effect) {
+    for (rt::ParticleEmitter* part : effect.GetNode().FindAllInTree<rt::ParticleEmitter>()) part->Play();
+}
+
 ActionAnimation HeavySoldier::ChooseActionAnimation(rt::Vec3 target, ActionAnimation fullSwing) const {
     const float distance = std::abs(GetPosition().x - target.x);
     if (distance < 1) return kAttack1_1;
@@ -59,7 +63,7 @@ void HeavySoldier::TakeDamageMelee(ActionAnimation swing, rt::Vec3 target) {
         const rt::Vec3 reach = attackEffect->GetNode().position;
         landing = Get<Move>().IsFaceToForward() ? GetPosition() + reach : GetPosition() - reach;
     }
-    PlaySoundAt(*this, Audio::kAttack, Type);
+    PlaySoundAt(Audio::kAttack, Type, GetNode());
     IFactionManager& opponents = EntityManager->OpponentsOf(Get<FactionComponent>().GetFaction());
     Crush(opponents.GetEnemiesInRange(landing, currentRange), swing);
 }
@@ -73,7 +77,7 @@ void HeavySoldier::KnockDown(std::span<DamageReceiver* const> receivers, ActionA
         if (auto* soldier = receiver->Find<Soldier>()) {
             swing == kAttack1_1 ? ThrowEnemy(*soldier) : soldier->AnimationFall();
         } else if (receiver->GetEntity().Type == EntityType::kStatue) {
-            PlaySoundAt(receiver->GetEntity(), Audio::kHitStatueByGiant);
+            PlaySoundAt(Audio::kHitStatueByGiant, receiver->GetNode());
         }
     }
 }

@@ -30,6 +30,8 @@ public:
 protected:
     static bool IsShortSwing(ActionAnimation swing);
     static ActionAnimation DrawFullSwing();
+    /// Together with the effects below its node.
+    static void PlayEffect(const rt::ParticleEmitter& effect);
 
     void SetupWeapon() override;
     virtual void OnShoot() = 0;

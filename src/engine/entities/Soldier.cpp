@@ -182,7 +182,7 @@ void Soldier::FinishAttack() {
 
 void Soldier::TakeDamageMelee() {
     if (!IsAlive) return;
-    PlaySoundAt(*this, Audio::kAttack, Type);
+    PlaySoundAt(Audio::kAttack, Type, GetNode());
     engagement->Strike();
 }
 

@@ -31,7 +31,7 @@ void Spear::OnShoot() {
 }
 
 void Spear::DefenseDamage() {
-    PlaySoundAt(*this, Audio::kDefense);
+    PlaySoundAt(Audio::kDefense, GetNode());
     Perform(ActionAnimation::kDefend, {.onEnd = ThenIdle()});
 }
 

@@ -1,5 +1,6 @@
 #include "engine/entities/Statue.hpp"
 
+#include "analytics/events/AnalyticsController.hpp"
 #include "engine/components/DamageReceiver.hpp"
 #include "engine/components/DuelLink.hpp"
 #include "engine/components/FactionComponent.hpp"
@@ -24,6 +25,15 @@
 #include "runtime/render/ParticleEmitter.hpp"
 
 namespace Tolvane::Engine {
+
+namespace {
+
+void TrackBonus(DefeatBonus bonus) {
+    AnalyticsController::GetInstance().TrackEventBooster(
+        Track::Category::SCENE_PLAYING, ConvertTotName::ConvertToBoosterName(bonus), Track::Result::USED, 1);
+}
+
+}  // namespace
 
 void Statue::OnWake() { Get<Updater>().OnBegin({*this, &Statue::Init}); }
 
@@ -70,7 +80,7 @@ void Statue::ApplyDamage(float amount) const {
 }
 
 void Statue::OnIncapacitated() {
-    PlaySoundAt(*this, Audio::kStatueFall);
+    PlaySoundAt(Audio::kStatueFall, GetNode());
     Get<Shootable>().Weapon->EndShoot();
     Get<DuelLink>().SendDie();
     KillMe();
@@ -97,6 +107,7 @@ void Statue::CheckBonus() const {
     if (bonus.GetBonusSwordman() > 0) {
         SendInBonus(EntityType::kSword, bonus.GetBonusSwordman());
         bonus.SetBonusSwordman(0);
+        TrackBonus(DefeatBonus::kReinforcement);
     }
     if (bonus.GetBonusHealer() > 0) {
         SendInBonus(EntityType::kHealer, bonus.GetBonusHealer());
@@ -105,6 +116,7 @@ void Statue::CheckBonus() const {
     if (share <= kShareForGiants && bonus.GetBonusGiant() > 0) {
         SendInBonus(EntityType::kBoss, bonus.GetBonusGiant());
         bonus.SetBonusGiant(0);
+        TrackBonus(DefeatBonus::kGiant);
     }
 }
 

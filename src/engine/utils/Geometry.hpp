@@ -28,6 +28,9 @@ constexpr rt::Vec3 GetRotatePosition(rt::Vec3 v) {
 /// Where a point of the field is drawn. What is to appear `h` above a unit lies at the offset (h, h) from it.
 constexpr rt::Vec3 CartesianToIsometric(rt::Vec3 v) { return {v.x - v.y, (v.x + v.y) * 0.5f, v.z}; }
 
+/// The point of the field that is drawn at `v`.
+constexpr rt::Vec3 IsometricToCartesian(rt::Vec3 v) { return {v.y + v.x * 0.5f, v.y - v.x * 0.5f, v.z}; }
+
 }  // namespace RotationPosition
 
 }  // namespace Tolvane::Engine
