@@ -1,6 +1,5 @@
 #pragma once
 
-
 namespace Tolvane::Engine {
 
 /// The configuration's switches for how units fight. One that is missing is off.

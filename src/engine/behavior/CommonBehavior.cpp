@@ -25,7 +25,7 @@ void CommonBehavior::DeclareTasks(rt::TaskTable& tasks) {
     tasks.AddCondition("IsAttackCommand", *this, &CommonBehavior::IsAttackCommand);
     tasks.AddCondition("IsTowerRetreatCommand", *this, &CommonBehavior::IsTowerRetreatCommand);
     tasks.AddCondition("IsTowerDefenseCommand", *this, &CommonBehavior::IsTowerDefenseCommand);
-    
+
     using WaitFixed = void (CommonBehavior::*)(const rt::TreeTask&, float);
     using WaitDrawn = void (CommonBehavior::*)(const rt::TreeTask&, float, float);
     tasks.AddAction("WaitTime", *this, WaitFixed{&CommonBehavior::WaitTime});

@@ -1,6 +1,5 @@
 #pragma once
 
-
 namespace Tolvane::Engine {
 
 class Entity;

@@ -39,7 +39,9 @@ public:
     /// The unit walks on after it has arrived: stopping is up to `callback`.
     void MoveToDestination(rt::Vec3 position, rt::Action callback, float speedFactor = 1);
     /// As `MoveToDestination`, at full speed all the way: the depth does not count towards the distance.
-    void WalkTo(rt::Vec2 spot, rt::Action onArrival) { MoveToDestination({spot, GetPosition().z}, std::move(onArrival)); }
+    void WalkTo(rt::Vec2 spot, rt::Action onArrival) {
+        MoveToDestination({spot, GetPosition().z}, std::move(onArrival));
+    }
     /// Flies through the air until it comes down on the target's lane, or on that of the flight it is in already.
     void Thrown(rt::Vec3 target, rt::Action callback, float speed = 1);
     /// A small lunge, which lasts until the next order.

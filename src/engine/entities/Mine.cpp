@@ -15,7 +15,9 @@ void Mine::TakeGold(int value) {
 
 bool Mine::IsTheFirstMiner(const Miner& miner) const { return !miners.empty() && miners.front() == &miner; }
 
-bool Mine::IsHadChoiceBy(const Miner& miner) const { return std::ranges::count(miners, &miner, &rt::Ref<Miner>::Get) > 0; }
+bool Mine::IsHadChoiceBy(const Miner& miner) const {
+    return std::ranges::count(miners, &miner, &rt::Ref<Miner>::Get) > 0;
+}
 
 bool Mine::IsHadChoiceByAnotherFaction(FactionType faction) const {
     return std::ranges::any_of(miners, [faction](const rt::Ref<Miner>& miner) {

@@ -30,7 +30,7 @@ namespace {
 
 void TrackBonus(DefeatBonus bonus) {
     AnalyticsController::GetInstance().TrackEventBooster(
-        Track::Category::SCENE_PLAYING, ConvertTotName::ConvertToBoosterName(bonus), Track::Result::USED, 1);
+        Track::Category::SCENE_PLAYING, ConvertTotName::ConvertToBoosterName(bonus), Track::Result::booster::USED, 1);
 }
 
 }  // namespace
@@ -122,7 +122,8 @@ void Statue::CheckBonus() const {
 
 void Statue::SendInBonus(EntityType type, int count) const {
     for (int sent = 0; sent < count; ++sent) {
-        EntityManager->LevelManager->CreateInstantNewSoldier(type, FactionType::kAlly, "class_fail_reward", std::nullopt,
+        EntityManager->LevelManager->CreateInstantNewSoldier(type, FactionType::kAlly, "class_fail_reward",
+                                                             std::nullopt,
                                                              /*limited=*/false);
     }
 }
