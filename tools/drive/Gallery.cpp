@@ -88,6 +88,7 @@ void AddLeftSide(ui::Canvas& canvas) {
 
     auto& stage = ui::AddArea(side, "Stage").Sized(200, 215);
     kit::Rays(stage, 260);
+    kit::Figure(stage, "Figure", "Rigs/sword");
 }
 
 void AddRightSide(ui::Canvas& canvas) {

@@ -14,7 +14,7 @@ constexpr float kSecondsAfterStep = 2;
 Spotlight& Spotlight::AddTo(ui::Parent parent) {
     rt::Node& node = kit::Dimmer(parent).Named("Spotlight").GetNode();
     auto& spotlight = node.Add<Spotlight>();
-    spotlight.hand_ = kit::Hand(node).GetNode();
+    spotlight.hand = kit::Hand(node).GetNode();
     spotlight.group_ = node.Add<ui::Group>();
     spotlight.group_->alpha = 0;
     spotlight.group_->takesTaps = false;
@@ -22,8 +22,8 @@ Spotlight& Spotlight::AddTo(ui::Parent parent) {
 }
 
 void Spotlight::PointAt(const rt::Node& target) {
-    hand_->SetWorldPosition(target.GetWorldPosition());
-    hand_->SetSiblingIndex(GetNode().GetChildren().size());
+    hand->SetWorldPosition(target.GetWorldPosition());
+    hand->SetSiblingIndex(GetNode().GetChildren().size());
 }
 
 rt::Tween Spotlight::FadeIn() { return FadeTo(1); }

@@ -28,7 +28,7 @@ private:
     rt::Tween FadeTo(float alpha);
 
     rt::Ref<rt::ui::Group> group_;
-    rt::Ref<rt::Node> hand_;
+    rt::Ref<rt::Node> hand;
 };
 
 }  // namespace Tolvane

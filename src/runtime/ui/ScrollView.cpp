@@ -79,7 +79,8 @@ void ScrollView::DrawOverChildren(const Brush& brush) {
     const Margins around = axis == Axis::Horizontal ? Margins(before, view.height - kThumbThickness, after, 0)
                                                     : Margins(view.width - kThumbThickness, before, 0, after);
     if (thumb) {
-        brush.painter.DrawSliced(brush.toScreen, thumb, around.Inside(view), thumbColor);
+        brush.painter.DrawSliced(brush.toScreen, thumb, around.Inside(view), thumbColor,
+                                 kThumbThickness / thumb.GetSize().x);
     } else {
         brush.painter.Fill(brush.toScreen, around.Inside(view), thumbColor);
     }
