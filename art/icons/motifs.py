@@ -103,10 +103,12 @@ def helmet(canvas, metal=GOLD, crest=BLUE):
 def recruit(canvas, cap=BLUE):
     """A soldier's head and shoulders."""
     canvas.part(shape("M-19 27Q-19 10 0 10Q19 10 19 27Z"), cap, 3, details=[(line("M-8 11L0 19L8 11", 3), GOLD)])
-    canvas.part(rect(-3.5, -29, 7, 14, 3), cap, 2)
+    plume = shape("M-5 -15L-13 -27Q0 -36 13 -27L5 -15Z")
+    canvas.part(plume, cap, 2, details=[(mirrored(line("M1 -16L5 -32", 1)), shade(cap))])
     canvas.part(ellipse(0, 1, 12, 13), SKIN, 2.2, cast=2)
-    canvas.part(mirrored(shape("M0 -19C12 -19 17 -9 15 4L12 12L9 10L9 -3L0 -2Z")), GOLD, 2, 1.2, cast=2)
-    canvas.fill(mirrored(ellipse(4.5, 3, 1.6, 2.3)))
+    canvas.part(mirrored(shape("M0 -19C12 -19 17 -9 15 3L11 15L6 9L10 4L10 -2L2 -1L1.5 5L0 6Z")), SILVER, 2, 1.2,
+                details=[(rect(-20, -8, 40, 4.5), GOLD)], cast=2)
+    canvas.fill(mirrored(ellipse(5.6, 2.6, 1.6, 2.2)))
 
 
 def horned_skull(canvas):

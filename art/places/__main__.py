@@ -1,0 +1,10 @@
+"""The battlefields (Textures/Places and Backgrounds). Name some, as in `python3 -m places meadow`, to paint only those."""
+
+import sys
+
+from . import layers
+from .battlefields import BATTLEFIELDS
+
+for number, field in enumerate(BATTLEFIELDS, 1):
+    if field.name in sys.argv[1:] or not sys.argv[1:]:
+        layers.build(number, field)

@@ -1,0 +1,97 @@
+#include <fmt/core.h>
+
+#include "battle/scenery/Backgrounds.hpp"
+#include "battle/scenery/SceneryReader.hpp"
+#include "runtime/json/Json.hpp"
+#include "runtime/render/Camera.hpp"
+#include "runtime/render/Display.hpp"
+#include "runtime/scene/Template.hpp"
+#include "support/RuntimeTest.hpp"
+
+namespace Tolvane {
+namespace {
+
+/// Not the world's origin, as in a battle.
+constexpr rt::Vec2 kCameraStart{3, 11};
+constexpr rt::Vec2 kLongestScroll{46, 46 * 0.46630767f};
+
+class BackgroundTest : public RuntimeTest {
+protected:
+    void Load(int index) {
+        RegisterBackgrounds();
+        camera = rt::Instantiate<rt::Camera>({"Camera", [](rt::Node& node) { node.Add<rt::Camera>().halfHeight = 6; }});
+        parents =
+            AddBackgroundParents(rt::Instantiate({"Background", [](rt::Node& node) { node.position = kCameraStart; }}));
+        InstantiateBackground(parents, index);
+    }
+
+    void ScrollTo(float share) {
+        camera->GetNode().position = kCameraStart + kLongestScroll * share;
+        RunFrames();
+    }
+
+    /// The colour channels that change with what lies behind the scenery.
+    int CountSeeThrough() {
+        camera->background = rt::kBlack;
+        const rt::Snapshot onBlack = rt::GetDisplay().Capture();
+        camera->background = rt::kWhite;
+        const rt::Snapshot onWhite = rt::GetDisplay().Capture();
+        int count = 0;
+        for (std::size_t at = 0; at < onBlack.rgb.size(); ++at) count += onWhite.rgb[at] - onBlack.rgb[at] > 24;
+        return count;
+    }
+
+    rt::Ref<rt::Camera> camera;
+    BackgroundParents parents;
+};
+
+TEST_F(BackgroundTest, EveryBattlefieldCoversTheWidestWindowOverTheWholeScroll) {
+    // Windows differ in width alone, so the widest sees all that the others do.
+    options.screenWidth = 630;
+    options.screenHeight = 270;
+    for (int index = 1; index <= kBackgroundCount; ++index) {
+        RestartRuntime();
+        Load(index);
+        for (const float share : {0.0f, 0.35f, 0.7f, 1.0f}) {
+            ScrollTo(share);
+            EXPECT_EQ(CountSeeThrough(), 0) << fmt::format("battlefield {} at {}", index, share);
+        }
+    }
+}
+
+TEST_F(BackgroundTest, TheGroundStaysAndFartherLayersKeepUpWithTheCameraMore) {
+    Load(1);
+    const auto travelOf = [this](std::size_t depth) {
+        return parents[depth]->GetChildren().front()->GetWorldPosition().XY() - kCameraStart;
+    };
+    ScrollTo(0);
+    for (std::size_t depth = 0; depth < parents.size(); ++depth) EXPECT_EQ(travelOf(depth), rt::Vec2{});
+
+    ScrollTo(1);
+    EXPECT_EQ(travelOf(0), rt::Vec2{});
+    for (std::size_t depth = 1; depth < parents.size(); ++depth) {
+        EXPECT_GT(travelOf(depth).x, travelOf(depth - 1).x);
+        EXPECT_GT(travelOf(depth).y, travelOf(depth - 1).y);
+    }
+}
+
+TEST_F(BackgroundTest, AFaultyPieceIsNamed) {
+    const std::pair<const char*, const char*> cases[] = {
+        {R"([{"strip": "Textures/Places/nowhere"}])", "[0].strip: no such picture"},
+        {R"([{"prop": "Textures/Icons/coin", "at": [1]}])", "[0].at: expected two numbers"},
+        {R"([{"band": [0, 1], "bottomColor": "#12345g", "topColor": "#123456"}])",
+         "[0].bottomColor: expected a colour"},
+        {R"([{"tree": 1}])", "[0]: expected a prop, a strip or a band"},
+    };
+    for (const auto& [text, message] : cases) {
+        try {
+            ReadScenery(rt::Json::Parse(text));
+            ADD_FAILURE() << "Accepted " << text;
+        } catch (const rt::JsonError& error) {
+            EXPECT_TRUE(std::string_view(error.what()).find(message) != std::string_view::npos) << error.what();
+        }
+    }
+}
+
+}  // namespace
+}  // namespace Tolvane
