@@ -11,12 +11,13 @@ from .rigging import piece, unlined
 from .skeleton import Build, assemble
 
 HUNTRESS = Face("#ffd0a6", "#d4581c", "slim", "#2f9a4a", (4.4, 5.2), 0.5, 2.3, marks=("freckles", "lashes"))
-STALKER = Face("#e6b898", "#2c2233", "slim", "#b03018", (4.3, 4.2), 0.95, 2.4, smile=-0.5, marks=("lashes", "paint", "lips"))
+STALKER = Face("#e6b898", "#2c2233", "slim", "#b03018", (4.3, 4.2), 0.95, 2.4, smile=-0.5, marks=("lashes", "scar", "lips"))
 VETERAN = Face("#f2b688", "#d9d2c8", "square", "#56708c", (3.7, 4), 0.55, 4.2, "bulb", moustache="curl")
 LOOKOUT = Face("#d9a07a", "#3a2a2a", "slim", "#7a2a14", (4, 4.2), 0.9, 3.2, "hook", -1, moustache="droop", marks=("patch",))
 
+ARM = 28
 BOW_TIP = (-8, 31)
-LONGBOW_TIP = (-8, 39)
+LONGBOW_TIP = (-8, 36)
 
 
 def draw_arrow(canvas, color, length=46):
@@ -77,7 +78,6 @@ def hood(canvas, livery, face):
         canvas.part(shape("M-19 4C-27 -30 20 -36 21 -10L-10 -4Z") | fringe, face.hair, 2.5,
                     details=[(line("M-9 -19Q1 -24 11 -21", 1.6), tint(face.hair, 0.3))])
         canvas.part(line("M-18 -5Q-6 -22 15 -20", 4.6), livery.cloth, 1.4)
-        headgear.feather(canvas, -14, -9, -14, 30, LINEN, livery.cloth)
         return
     if livery.enemy:
         headgear.horn(canvas, 10, -23, 0.35 + livery.tier * 0.15, livery.horn)
@@ -86,6 +86,7 @@ def hood(canvas, livery, face):
     canvas.part(cowl, _hood_color(livery), 3.5)
     edge = livery.cloth if livery.enemy else livery.trim
     canvas.part(line("M22 -13Q0 -22 -8 -6Q-12 8 -5 18", 3 + livery.tier * 0.6), edge, 1)
+    canvas.part(line("M-24 -17Q-22 -26 -14 -31", 3.6), edge, 1)
     if livery.enemy:
         headgear.horn(canvas, -12, -20, 0.4 + livery.tier * 0.17, livery.horn, flip=True)
     elif livery.tier == PLATE:
@@ -107,8 +108,8 @@ def hood_tail(canvas, livery, face):
             return
         for step in range(4):
             canvas.part(ellipse(-21 - step * 2.6, 9 + step * 5.5, 4.8 - step * 0.5, 4.2), face.hair, 1.4)
-        canvas.part(shape("M-4 -30C-26 -40 -42 -26 -44 -4Q-34 -16 -20 -6Z"), _hood_color(livery), 3)
-        canvas.part(circle(-44, -3, 3.2), livery.cloth if livery.enemy else livery.trim, 1)
+        canvas.part(taper("M-14 -22Q-36 -36 -43 -8", 15, 10, 2), _hood_color(livery), 2.5)
+        canvas.part(circle(-43, -6, 3.4), livery.cloth if livery.enemy else livery.trim, 1)
 
 
 @piece
@@ -128,7 +129,7 @@ def kettle_hat(canvas, livery, face):
 
 
 def _bowman(livery, face, tip, **body):
-    return {**bodies.soldier(livery, face.skin, **body), **faces.pieces(face), "item": bow(livery, tip),
+    return {**bodies.soldier(livery, face.skin, arm=ARM, **body), **faces.pieces(face), "item": bow(livery, tip),
             "string": string(tip[1]), "arrow": arrow(livery.cloth), "pack": quiver(livery)}
 
 
@@ -143,10 +144,10 @@ def dress_bowman(livery):
     return _bowman(livery, face, LONGBOW_TIP, belly=4) | {"hat": kettle_hat(livery, face)}
 
 
-STAND = Pose(hip=(0, 1), lean=2, twist=0.2, far=(20, 9), item=17, near=(12, 12), nock=1, draw=9, arrow=1)
-DRAWN = STAND.but(hip=(-2, 3), lean=-7, nod=1, twist=0, far=(24, -1), item=-9, draw=27, near=(6, 3),
+STAND = Pose(hip=(0, 1), lean=2, twist=0.4, far=(23, 6), item=14, near=(12, 12), nock=1, draw=9, arrow=1)
+DRAWN = STAND.but(hip=(-2, 3), lean=-7, nod=1, twist=0, far=(24, -1), item=-9, draw=29, near=(6, 3),
                   near_foot=(-14, 0), far_foot=(12, 0))
-RUNNING = STAND.but(hip=(0, 0), lean=13, twist=0, nock=0, draw=0, arrow=0, near=(-3, 16), far=(15, 11), item=24)
+RUNNING = STAND.but(hip=(0, 0), lean=13, twist=0, nock=0, draw=0, arrow=0, near=(-3, 16), far=(19, 8), item=22)
 LOOSED = {"nock": 0, "arrow": 0, "near": (-15, -3), "far": (24, -3), "lean": -10}
 
 
@@ -198,7 +199,7 @@ def _moves():
 
 def archer():
     charging = RUNNING.but(lean=22, nod=-7, near=(-17, 9), far=(18, 6), face="shout")
-    return assemble("archer", Build(scale=1.58, bow_tip=BOW_TIP), STAND, skins(dress_archer), _moves() | {
+    return assemble("archer", Build(scale=1.58, arm=ARM, far_shoulder=(13, -22.5), bow_tip=BOW_TIP), STAND, skins(dress_archer), _moves() | {
         "Running": moves.gait(charging, 0.47, travel=35, contact=0.31, lift=16, swing=(4, 3), wind=36),
         "Move_slowly": moves.walk(STAND.but(hip=(0, 2), lean=9, draw=15, item=8), 0.6, swing=(0, 1)),
         "Attack_Running": leaping_shot(),
@@ -207,5 +208,5 @@ def archer():
 
 def bowman():
     alert = STAND.but(hip=(-1, 2), far=(22, 4), item=6, draw=13)
-    return assemble("archer_tower", Build(bow_tip=LONGBOW_TIP), STAND, skins(dress_bowman),
+    return assemble("archer_tower", Build(arm=ARM, far_shoulder=(14, -22.5), bow_tip=LONGBOW_TIP), STAND, skins(dress_bowman),
                     _moves() | {"Idle2": moves.idle(alert, 2.8, 0.7)})

@@ -197,7 +197,7 @@ def robe(canvas, livery, cloth, panel):
 
 @piece
 def wide_sleeve(canvas, cloth, trim):
-    canvas.part(rounded(shape("M-4.6 -5L4.6 -5L6 9L-9 10.5Z"), 1.6), cloth, 2, details=[(line("M-10 10L7 8.5", 5), trim)])
+    canvas.part(rounded(shape("M-4.6 -5L4.6 -5L6 11L-9 12.5Z"), 1.6), cloth, 2, details=[(line("M-10 12L7 10.5", 5), trim)])
 
 
 @piece
@@ -210,23 +210,23 @@ def cape(canvas, livery, size=1.0):
         canvas.part(cloth, livery.deep, 4, details=[(line(hem, 5), GOLD), (folds, shade(livery.deep))])
 
 
-def soldier(livery, skin, belly=0, girth=1.0, pauldron=True):
+def soldier(livery, skin, belly=0, girth=1.0, pauldron=True, arm=24):
     """Everything below the neck of a figure in a tunic."""
     legs = "#5a4a4e" if livery.enemy else skin
     return {
         "torso": torso(livery, skin, belly), "skirt": skirt(livery), "cape": livery.tier == GILDED and cape(livery),
-        "arm": upper_arm(livery, skin, girth=girth, sleeve=livery.cloth, pauldron=pauldron),
-        "forearm": forearm(livery, skin, girth=girth), "hand": hand(skin, girth),
+        "arm": upper_arm(livery, skin, arm / 2, girth, sleeve=livery.cloth, pauldron=pauldron),
+        "forearm": forearm(livery, skin, arm / 2, girth), "hand": hand(skin, girth),
         "thigh": thigh(legs), "shin": shin(livery, legs), "foot": foot(livery, skin),
     }
 
 
 def robed(livery, skin, cloth, panel):
-    """Everything below the neck of a figure in a long robe."""
+    """Everything below the neck of a figure in a long robe, whose arms are 28 long."""
     return {
         "torso": robe_top(livery, cloth, panel), "skirt": robe(livery, cloth, panel),
         "cape": livery.tier >= PLATE and cape(livery, 0.8 if livery.tier == PLATE else 1.12),
-        "arm": thigh(cloth, 12, 0.9), "forearm": wide_sleeve(cloth, panel if livery.tier < PLATE else GOLD),
+        "arm": thigh(cloth, 14, 0.9), "forearm": wide_sleeve(cloth, panel if livery.tier < PLATE else GOLD),
         "hand": hand(skin, 0.9), "thigh": thigh(panel, girth=0.8), "shin": thigh(panel, girth=0.75),
         "foot": foot(livery, skin, 0.9),
     }

@@ -11,9 +11,9 @@ from .rigging import piece
 from .skeleton import Build, assemble
 
 SAGE = Face(hair="#f6f3f8", iris="#3f8fd0", eye=(3.8, 4), frown=0.45, brow=4.8, nose="hook", beard="long", moustache="droop")
-WARLOCK = Face("#c4c0b4", "#2c2233", "slim", "#e07a10", (4.2, 4.2), 1, 3, "hook", 1.4, "goatee", "curl")
-MENDER = Face("#b97448", "#40241f", "slim", "#5a2c14", (4.5, 5.4), 0, 1.9, smile=1.3, marks=("lashes", "lips"))
-WITCH = Face("#ecc8b0", "#e6e2ee", "slim", "#8a2ab0", (4.4, 4.6), 0.6, 1.9, smile=0.4, marks=("lashes", "lips", "paint"))
+WARLOCK = Face("#cfd0bc", "#54406a", "slim", "#e07a10", (4.2, 4.2), 1, 3, "hook", 1.4, "goatee", "curl")
+MENDER = Face("#bf7a4c", "#57322a", "slim", "#5a2c14", (4.5, 5.4), 0, 1.9, smile=1.3, marks=("lashes", "lips"))
+WITCH = Face("#ecc8b0", "#e6e2ee", "slim", "#8a2ab0", (4.4, 4.6), 0.6, 1.9, smile=0.4, marks=("lashes", "lips"))
 LIFE = "#8df0a0"
 ORB = (0, -53)
 LANTERN = (20, -29)
@@ -21,8 +21,8 @@ LANTERN = (20, -29)
 
 @piece
 def pointed_hat(canvas, livery):
-    color = ("#4d4854" if livery.tier < GILDED else livery.armour) if livery.enemy else livery.cloth
-    band = livery.cloth if livery.enemy else (ROPE, livery.hide, GOLD, GOLD)[livery.tier]
+    color = livery.deep if livery.enemy else livery.cloth
+    band = "#4d4854" if livery.enemy else (ROPE, livery.hide, GOLD, GOLD)[livery.tier]
     with canvas.at(0, -15, -7):
         brim = ellipse(0, 0, 24 + livery.tier * 2.2, 5.6)
         if livery.enemy and livery.tier > CLOTH:
@@ -73,7 +73,7 @@ def staff(canvas, livery):
 
 def dress_wizard(livery):
     face = WARLOCK if livery.enemy else SAGE
-    cloth, panel = ("#4d4854", livery.cloth) if livery.enemy else (livery.cloth, livery.deep)
+    cloth, panel = (livery.cloth, "#4d4854") if livery.enemy else (livery.cloth, livery.deep)
     if livery.tier == GILDED and not livery.enemy:
         panel = LINEN
     return {**bodies.robed(livery, face.skin, cloth, panel), **faces.pieces(face), "hat": pointed_hat(livery),
@@ -132,7 +132,7 @@ def dress_healer(livery):
             "plume": braid(livery, face), "item": crook(livery), "glow": flourishes.glow(LIFE)}
 
 
-STAND = Pose(near=(-7, 18), far=(21, 9), item=4, near_foot=(-8, 0), far_foot=(10, 0), glow=0.3)
+STAND = Pose(near=(-6, 21), far=(21, 7), item=5, near_foot=(-8, 0), far_foot=(10, 0), glow=0.3)
 
 
 def cast():
@@ -149,7 +149,7 @@ def summon():
             .at(0.5, hip=(0, -6), lean=-9, nod=-14, far=(19, -15), item=8, near=(-18, -15), glow=1.8, stretch=1.07,
                 near_foot=(-8, -5), far_foot=(10, -5), near_toe=35, far_toe=35, wind=30, face="shout")
             .at(0.6, hip=(0, -8))
-            .hit(0.7, hip=(3, 6), lean=15, nod=4, far=(23, 1), item=0, near=(-17, 10), glow=2.8, stretch=0.95,
+            .hit(0.7, hip=(3, 6), lean=7, nod=4, far=(24, 0), item=6, near=(-17, 10), glow=2.8, stretch=0.95,
                  near_foot=(-8, 0), far_foot=(10, 0), near_toe=0, far_toe=0).dust(36)
             .at(0.92, glow=0.5, stretch=1, face="calm").to(1.25, STAND).move())
 
@@ -182,19 +182,19 @@ def stroke_beard():
 
 
 def _moves():
-    walking = STAND.but(lean=7, near=(-4, 18), far=(21, 5), item=10)
+    walking = STAND.but(lean=7, near=(-3, 20), far=(21, 5), item=10)
     return {**moves.common(STAND), "Cheer": moves.cheer(STAND, glow=1.6, far=(20, -11)),
             "Walk": moves.gait(walking, 0.56, travel=30, contact=0.42, lift=7, bounce=1.8, swing=(8, 2), wind=20)}
 
 
 def wizard():
     hurrying = STAND.but(lean=19, nod=-6, near=(-17, 9), far=(21, 4), item=34, face="shout", glow=0.9)
-    return assemble("wizard", Build(scale=1.58, glow_at=ORB), STAND, skins(dress_wizard), _moves() | {
+    return assemble("wizard", Build(scale=1.58, arm=28, far_shoulder=(12, -22.5), glow_at=ORB), STAND, skins(dress_wizard), _moves() | {
         "Running": moves.gait(hurrying, 0.46, lift=10, swing=(3, 2), wind=38),
         "Magic": cast(), "Magic2": summon(), "Attack_Running": great_spell(), "Relax": stroke_beard(),
     })
 
 
 def healer():
-    return assemble("healer", Build(scale=1.56, glow_at=LANTERN), STAND, skins(dress_healer, (PLAYER, ENEMY)),
+    return assemble("healer", Build(scale=1.56, arm=28, glow_at=LANTERN), STAND, skins(dress_healer, (PLAYER, ENEMY)),
                     _moves() | {"Healing": heal()})

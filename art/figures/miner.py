@@ -23,7 +23,7 @@ def nugget(canvas, x, y, radius, angle=0):
 
 @piece
 def load(canvas):
-    for x, y, radius in ((-31, -45, 7), (-39, -36, 7.5), (-21, -37, 7.5), (-30, -35, 8)):
+    for x, y, radius in ((-35, -54, 8), (-27, -46, 8), (-42, -44, 7.5), (-44, -35, 7), (-22, -36, 8), (-33, -37, 9)):
         nugget(canvas, x, y, radius, x * 3 % 50 - 25)
 
 
@@ -85,11 +85,11 @@ def cap(canvas, livery, face):
 
 def dress(livery):
     face = GRUBBER if livery.enemy else DIGGER
-    return {**bodies.soldier(livery, face.skin, 6, 1.1, pauldron=False), **faces.pieces(face), "cape": None,
+    return {**bodies.soldier(livery, face.skin, 6, 1.1, pauldron=False, arm=26), **faces.pieces(face), "cape": None,
             "hat": cap(livery, face), "weapon": pick(livery), "pack": basket(livery), "load": load()}
 
 
-STAND = Pose(hip=(0, 2), lean=3, twist=0.3, near=(13, 14), weapon=58, grip=1, near_foot=(-11, 0), far_foot=(11, 0))
+STAND = Pose(hip=(0, 2), lean=3, twist=0.5, near=(15, 16), weapon=70, grip=1, near_foot=(-11, 0), far_foot=(11, 0))
 RAISED = {"hip": (-4, 0), "lean": -12, "nod": -5, "twist": -0.1, "near": (-10, -21), "weapon": -48, "grip": 0,
           "far": (15, 2), "stretch": 1.05}
 STRUCK = {"hip": (4, 7), "lean": 24, "nod": 0, "twist": 1, "near": (17, 8), "weapon": 92, "grip": 0, "far": (4, 16),
@@ -123,9 +123,9 @@ def strike():
 
 
 def rig():
-    marching = STAND.but(hip=(0, 0), lean=8, near=(14, 12), weapon=52)
-    laden = STAND.but(hip=(0, 1), lean=19, nod=-8, twist=0.2, near=(6, 19), weapon=74, grip=0, far=(8, 12), load=1)
-    build = Build(scale=1.56, hip=26, shaft_grip=15, weapon_length=46, near_shoulder=(-13, -21), neck=(1, -27), shadow=1.1)
+    marching = STAND.but(hip=(0, 0), lean=8, near=(17, 13), weapon=64)
+    laden = STAND.but(hip=(0, 1), lean=14, nod=-7, twist=0.2, near=(11, 18), weapon=76, grip=0, far=(8, 12), load=1)
+    build = Build(scale=1.56, hip=26, shaft_grip=13, weapon_length=46, arm=26, near_shoulder=(-13, -21), neck=(1, -27), shadow=1.1)
     # The battle turns a working miner by 30 degrees; he shows a little of that and keeps his feet on the ground.
     return assemble("miner", build, STAND, skins(dress), {
         **moves.common(STAND), "Go out": moves.gait(marching, 0.5, travel=35, swing=(2, 0)),

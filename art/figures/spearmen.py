@@ -1,6 +1,6 @@
 """The spearman behind his tall shield, and the spearman of legend with his lion's mane."""
 
-from common.palette import CREAM, GOLD, LINEN, TAN, WHITE, WOOD, shade
+from common.palette import CREAM, GOLD, LINEN, WHITE, WOOD, shade
 from common.shapes import circle, ellipse, grow, line, rect, rounded, shape, star, union
 
 from . import bodies, faces, flourishes, headgear, moves
@@ -11,7 +11,7 @@ from .rigging import piece
 from .skeleton import Build, assemble
 from .swordsman import shield_board, shield_drill
 
-GUARD = Face(TAN, "#33221f", "square", "#3a2014", (4, 4.4), 0.6, 3.6, "broad", 0.3, beard="trim")
+GUARD = Face("#c4855a", "#5a3626", "square", "#3a2014", (4, 4.4), 0.6, 3.6, "broad", 0.3, beard="trim")
 REAVER = Face("#f2b48c", "#b8481a", "square", "#3f6a78", (3.9, 4.2), 0.95, 4.2, "bulb", -1, "forked", "droop", ("scar",))
 HERO = Face("#f0b07c", "#fff3d0", "square", "#18a8d8", (4.2, 4.4), 0.8, 4.2, "broad", 0.8, "trim", "droop")
 
@@ -64,14 +64,14 @@ def helmet(canvas, livery, face):
     else:
         spread = (1, 2, 3, 3)[livery.tier]
         for index in sorted(range(-spread, spread + 1), key=abs, reverse=True):
-            headgear.feather(canvas, index * 3.6, -18, index * 11, (24, 25, 28, 33)[livery.tier], livery.cloth,
+            headgear.feather(canvas, index * 3.6, -18, index * 11, (27, 28, 29, 33)[livery.tier], livery.cloth,
                              GOLD if livery.tier == GILDED else LINEN)
     if livery.tier == CLOTH:
-        wraps = line("M-16 -14Q0 -26 14 -27", 0.9) | line("M-10 -27Q8 -22 19 -14", 0.9)
-        cap = livery.armour if livery.enemy else LINEN
+        quilting = union(*(line(f"M{x / 3} -30Q{x} -22 {x} -8", 0.9) for x in (-12, 0, 11)))
+        cap = livery.armour if livery.enemy else ROPE
         if livery.enemy:
             bodies.spike(canvas, 0, -26, 0, 14)
-        canvas.part(headgear.DOME, cap, 3.5, details=[(wraps, shade(cap))])
+        canvas.part(headgear.DOME, cap, 3.5, details=[(quilting, shade(cap))])
         canvas.part(line(headgear.BRIM, 5.4), livery.cloth, 1.4)
         return
     headgear.dome(canvas, livery)
@@ -129,32 +129,32 @@ def dress_legend(side):
             "glow": flourishes.glow(livery.gem)}
 
 
-STAND = Pose(hip=(0, 1), near=(-18, 12), weapon=-3, far=(9, 14), near_foot=(-11, 0), far_foot=(11, 0))
-LEVELLED = {"weapon": 86, "slide": -22}
+STAND = Pose(hip=(0, 1), near=(-20, 12), weapon=-5, far=(9, 14), near_foot=(-11, 0), far_foot=(11, 0))
+LEVELLED = {"weapon": 86, "slide": -6}
 THRUST = {"hip": (9, 6), "far_foot": (22, 0), "near_toe": 25, "lean": 18, "twist": 1, "far": (0, 15), "streak": 1}
 
 
 def stab(stand):
     return (Keys(stand).at(0.24, **LEVELLED, hip=(-5, 4), lean=-5, twist=-0.4, near=(-16, 11), far=(16, 9), face="shout")
-            .at(0.33, hip=(-8, 5), near=(-19, 9), slide=-27)
-            .hit(0.42, **THRUST, near=(21, 7), slide=-24)
+            .at(0.33, hip=(-8, 5), near=(-19, 9), slide=-10)
+            .hit(0.42, **THRUST, near=(21, 7), slide=-18)
             .at(0.56, hip=(11, 7), streak=0).at(0.7, near=(0, 14), twist=0.3, hip=(3, 4), lean=6, face="calm")
             .to(0.95, stand).move())
 
 
 def overarm_stab(stand):
-    return (Keys(stand).at(0.24, hip=(-4, -1), lean=-10, twist=-0.3, near=(-15, -17), weapon=72, slide=-30, far=(17, 6),
+    return (Keys(stand).at(0.24, hip=(-4, -1), lean=-10, twist=-0.3, near=(-15, -17), weapon=66, slide=-6, far=(17, 6),
                            face="shout", stretch=1.05)
-            .at(0.34, hip=(-6, -2), near=(-19, -14), weapon=84, lean=-13)
-            .hit(0.44, **THRUST | {"lean": 24}, near=(21, -4), weapon=103, slide=-24, stretch=0.97)
+            .at(0.34, hip=(-6, -2), near=(-19, -14), weapon=76, lean=-13)
+            .hit(0.44, **THRUST | {"lean": 24}, near=(21, -4), weapon=103, slide=-18, stretch=0.97)
             .at(0.58, hip=(11, 8), streak=0, weapon=107).at(0.72, near=(2, 12), weapon=72, twist=0.3, lean=8, face="calm")
             .to(1.0, stand).move())
 
 
 def plunge(stand):
     """Leaps and drives the spear down."""
-    return (Keys(stand).at(0.15, hip=(-3, 10), lean=16, near=(-18, 6), weapon=50, slide=-15, face="shout", stretch=0.94)
-            .at(0.38, hip=(2, -28), lean=-12, twist=-0.3, near=(-16, -17), weapon=100, slide=-30, far=(19, 0),
+    return (Keys(stand).at(0.15, hip=(-3, 10), lean=16, near=(-18, 6), weapon=20, slide=-4, face="shout", stretch=0.94)
+            .at(0.38, hip=(2, -28), lean=-12, twist=-0.3, near=(-16, -17), weapon=108, slide=-6, far=(19, 0),
                 stretch=1.06, near_foot=(-16, -28), far_foot=(13, -38), near_toe=45)
             .hit(0.54, **THRUST | {"hip": (10, 9), "lean": 27}, near=(20, 2), weapon=106, near_foot=(-11, 0), slide=-22,
                  stretch=0.94).dust(18)
@@ -177,7 +177,7 @@ def doze(stand):
 
 def _moves(stand):
     running = stand.but(hip=(0, 0), lean=10, near=(-13, 15), weapon=-22, slide=-4, far=(11, 11))
-    charging = running.but(**LEVELLED, lean=20, nod=-6, near=(-3, 17), far=(14, 6), face="shout")
+    charging = running.but(**LEVELLED, lean=20, nod=-6, near=(3, 17), far=(14, 6), face="shout")
     return {
         **moves.common(stand), **shield_drill(stand, {**LEVELLED, "near": (-6, 12)}),
         "Run": moves.gait(running, 0.6, swing=(4, 3)),
