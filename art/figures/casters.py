@@ -189,12 +189,12 @@ def _moves():
 
 def wizard():
     hurrying = STAND.but(lean=19, nod=-6, near=(-17, 9), far=(21, 4), item=34, face="shout", glow=0.9)
-    return assemble("wizard", Build(scale=1.58, arm=28, far_shoulder=(12, -22.5), glow_at=ORB), STAND, skins(dress_wizard), _moves() | {
+    return assemble("wizard", Build(scale=1.58, arm=28, hem=26, far_shoulder=(12, -22.5), glow_at=ORB), STAND, skins(dress_wizard), _moves() | {
         "Running": moves.gait(hurrying, 0.46, lift=10, swing=(3, 2), wind=38),
         "Magic": cast(), "Magic2": summon(), "Attack_Running": great_spell(), "Relax": stroke_beard(),
     })
 
 
 def healer():
-    return assemble("healer", Build(scale=1.56, arm=28, glow_at=LANTERN), STAND, skins(dress_healer, (PLAYER, ENEMY)),
+    return assemble("healer", Build(scale=1.56, arm=28, hem=26, glow_at=LANTERN), STAND, skins(dress_healer, (PLAYER, ENEMY)),
                     _moves() | {"Healing": heal()})

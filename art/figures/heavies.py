@@ -5,7 +5,7 @@ from common.shapes import capsule, circle, ellipse, line, move, rect, rounded, s
 
 from . import bodies, faces, headgear, moves
 from .faces import Face
-from .livery import BONE, CLOTH, ENEMY, FUR, GILDED, HIDE, PLATE, PLAYER, ROPE, Livery, skins
+from .livery import CLOTH, ENEMY, FUR, GILDED, HIDE, PLATE, PLAYER, ROPE, Livery, skins
 from .motion import Keys, Pose
 from .rigging import piece
 from .skeleton import Build, assemble
@@ -15,9 +15,9 @@ TROLL = Face("#9fb0a8", "#33303a", "jowled", "#c8401a", (3.7, 3.7), 1, 4.6, "bro
 WARLORD = Face("#e6a476", "#d6d0d8", "square", "#f06a10", (4.1, 4), 1.05, 4.4, "hook", -1, "forked", "droop", ("scar",))
 CHAMPION = Face("#d9986a", "#e8a83a", "square", "#1f78d0", (4.1, 4.2), 0.8, 4.4, "broad", 0, "forked", "droop")
 
-BUILD = {"hip": 34, "ankle": 8, "leg_gap": 10, "arm": 42, "near_shoulder": (-22, -41), "far_shoulder": (20, -41),
-         "shadow": 1.5, "bulk": 7}
-LIMB = 13.4
+BUILD = {"hip": 42, "ankle": 8, "leg_gap": 10, "arm": 42, "near_shoulder": (-22, -41), "far_shoulder": (20, -41),
+         "shadow": 1.5, "bulk": 6}
+LIMB = 17.4
 
 
 def _great_belt(canvas, livery):
@@ -98,7 +98,7 @@ def maul(canvas, livery):
 def skullcap(canvas, livery, face):
     if livery.tier == CLOTH:
         canvas.part(shape("M-6 -18Q-17 -31 -9 -39L-4 -32L2 -41Q10 -30 5 -18Z"), face.hair, 2)
-        canvas.part(line("M-11 -25L10 -27", 3.2) | circle(-12, -26, 2.8) | circle(11, -28, 2.8), BONE, 1)
+        canvas.part(line("M-7 -24L6 -25", 4), ROPE, 1)
         canvas.part(line("M-15 -10Q1 -17 17 -14", 4.6), livery.cloth, 1.2)
         return
     if livery.enemy:
@@ -126,8 +126,12 @@ def dress_giant(livery):
             "hat": skullcap(livery, face)}
 
 
-def _mail(livery):
+def _plated(livery):
     """A boss is in plate from the first tier on."""
+    return Livery(livery.side, max(PLATE, livery.tier))
+
+
+def _mail(livery):
     return (("#6a6272", "#575062", "#484254", "#332e3c") if livery.enemy
             else ("#b8bfcc", "#d6dde8", "#e6a24c", GOLD))[livery.tier]
 
@@ -141,7 +145,7 @@ def cuirass(canvas, livery):
     if livery.tier >= HIDE:
         bodies.jewel(canvas, 4, -22, 4 + livery.tier, livery.gem)
     canvas.part(move(scale(star(0, 0, 30, 24, 13), 1, 0.45), 0, -47), FUR, 2.5, cast=2)
-    _great_belt(canvas, livery)
+    _great_belt(canvas, _plated(livery))
 
 
 @piece
@@ -179,25 +183,25 @@ def axe(canvas, livery):
 
 def dress_boss(livery):
     face = WARLORD if livery.enemy else CHAMPION
-    plated = Livery(livery.side, max(PLATE, livery.tier))
+    plated = _plated(livery)
     return {**_limbs(plated, face.skin, livery.deep), **faces.pieces(face), "torso": cuirass(livery),
             "skirt": loincloth(plated), "arm": great_arm(plated, livery.deep, min(3, livery.tier + 1)),
             "weapon": axe(livery), "hat": war_crown(livery, face), "cape": bodies.cape(livery, 1.65)}
 
 
-STAND = Pose(hip=(0, 2), lean=5, nod=-2, near=(-11, 17), weapon=-17, far=(9, 20), near_foot=(-14, 0), far_foot=(14, 0))
+STAND = Pose(hip=(0, 2), lean=5, nod=-2, near=(-13, 17), weapon=-22, far=(9, 20), near_foot=(-14, 0), far_foot=(14, 0))
 RAISED = {"hip": (-5, -1), "lean": -14, "nod": -5, "twist": -0.15, "near": (-7, -22), "weapon": -68, "far": (17, 4),
           "stretch": 1.05, "face": "shout"}
 OVERHEAD = {"near": (11, -20), "weapon": 5, "twist": 0.5, "lean": 5, "trail": 1}
-SMASHED = {"hip": (7, 9), "lean": 27, "nod": -8, "twist": 0.85, "near": (10, 19), "weapon": 97, "far": (-7, 15),
+SMASHED = {"hip": (7, 9), "lean": 27, "nod": -8, "twist": 0.85, "near": (11, 21), "weapon": 101, "far": (-7, 15),
            "far_foot": (21, 0), "near_toe": 18, "stretch": 0.95, "trail": 1}
-LANDING = 84
+LANDING = 60
 
 
 def smash(stand):
     return (Keys(stand).at(0.15, hip=(1, 5), lean=9).at(0.5, **RAISED).at(0.62, weapon=-82, lean=-17)
             .at(0.72, **OVERHEAD, hip=(2, 0), far_foot=(18, -6)).hit(0.8, **SMASHED).dust(LANDING)
-            .at(0.88, weapon=90, hip=(7, 7), trail=0, stretch=1).at(1.08, weapon=97, hip=(7, 8), face="calm")
+            .at(0.88, weapon=90, hip=(7, 7), trail=0, stretch=1).at(1.08, weapon=101, hip=(7, 8), face="calm")
             .to(1.55, stand).move())
 
 
@@ -225,7 +229,7 @@ def stamp(stand):
 def kick(stand):
     return (Keys(stand).at(0.34, hip=(-5, 3), lean=15, far_foot=(-8, -10), far_toe=45, far=(15, 12), face="shout")
             .hit(0.48, hip=(3, -1), lean=-19, nod=10, far_foot=(34, -24), far_toe=-68, near=(-20, 4), weapon=-45,
-                 far=(6, -10))
+                 far=(22, -6))
             .at(0.64, far_foot=(30, -33), lean=-22).slam(0.92, hip=(1, 5), lean=8, nod=0, far_foot=(14, 0), far_toe=0,
                                                          far=(10, 18), face="calm")
             .to(1.2, stand).move())
@@ -244,7 +248,7 @@ def leaping_smash(stand):
             .at(0.58, **RAISED | {"hip": (1, -24)}, near_foot=(-18, -24), far_foot=(16, -31), near_toe=40)
             .at(0.72, **OVERHEAD, hip=(5, -15), near_foot=(-15, -16), far_foot=(19, -18))
             .hit(0.82, **SMASHED | {"hip": (7, 11)}, near_foot=(-14, 0)).dust(LANDING)
-            .at(0.92, weapon=91, trail=0, stretch=1).at(1.15, weapon=97, face="calm").to(1.65, stand).move())
+            .at(0.92, weapon=91, trail=0, stretch=1).at(1.15, weapon=101, face="calm").to(1.65, stand).move())
 
 
 def roar(stand):
@@ -256,23 +260,23 @@ def roar(stand):
 
 
 def _moves(stand):
-    heavy = {"travel": 33, "contact": 0.5, "lift": 9, "bounce": 2.2, "swing": (4, 7), "sway": 4}
+    heavy = {"travel": 30, "contact": 0.5, "lift": 9, "bounce": 2.2, "swing": (4, 7), "sway": 4}
     charging = stand.but(lean=17, nod=-9, near=(-13, -16), weapon=-52, far=(13, 10), face="shout")
     return {
         **moves.common(stand, 1.4, light=False), "Cheer": roar(stand),
-        "Walk": moves.walk(stand.but(hip=(0, 0), lean=8), 1.1, **heavy),
-        "Running": moves.gait(charging, 0.85, contact=0.4, lift=12, swing=(2, 7)),
+        "Walk": moves.walk(stand.but(hip=(0, 0), lean=8), 1.3, **heavy),
+        "Running": moves.gait(charging, 1.1, contact=0.4, lift=12, swing=(2, 7)),
         "Attack1": smash(stand), "Attack2": sweep(stand), "Attack3": stamp(stand), "Attack1_1": kick(stand),
         "Attack1_2": punch(stand), "Attack_Running": leaping_smash(stand),
     }
 
 
 def giant():
-    build = Build(scale=2.6, neck=(11, -44), head_scale=0.9, weapon_length=68, **BUILD)
+    build = Build(scale=2.45, neck=(11, -44), head_scale=0.9, weapon_length=68, **BUILD)
     return assemble("giant", build, STAND, skins(dress_giant), _moves(STAND))
 
 
 def boss():
-    stand = STAND.but(lean=0, nod=0, weapon=-14)
-    build = Build(scale=2.8, neck=(4, -47), head_scale=0.92, weapon_length=74, **BUILD)
+    stand = STAND.but(lean=0, nod=0, near=(-15, 15), weapon=-22)
+    build = Build(scale=2.6, neck=(4, -47), head_scale=0.92, weapon_length=74, **BUILD)
     return assemble("boss", build, stand, skins(dress_boss, (PLAYER, ENEMY)), _moves(stand))

@@ -68,7 +68,8 @@ def dress(side, clay):
 def rig():
     stand = Pose(near=(-17, 12), weapon=-24, far=(16, 14), near_foot=(-16, 0), far_foot=(15, 0))
     build = Build(scale=1.6, hip=15, ankle=4, leg_gap=6, arm=15, near_shoulder=(-16, -13), far_shoulder=(16, -13),
-                  neck=(0, -1), weapon_length=36, shadow=0.75, bulk=9, plume_root=MOUTH_OF_JAR, plume_swing=-0.8)
+                  neck=(0, -1), weapon_length=36, shadow=0.75, bulk=9, plume_root=MOUTH_OF_JAR, plume_swing=-0.8,
+                  flame=True)
     looks = {"Level0": dress(PLAYER, "#e09a60"), "Enemy": dress(ENEMY, "#77707f")}
     return assemble("minion", build, stand, looks, {
         **moves.common(stand), "Slash": swordsman.slash(stand), "Cheer": moves.cheer(stand),

@@ -15,7 +15,7 @@ SITTINGS = {
 }
 
 # Rig: the point that comes into the middle, and the scale.
-FRAMING = {"miner": (2, -72, 1.25), "minion": (0, -37, 1.3), "giant": (12, -92, 1.25), "boss": (4, -98, 1.1),
+FRAMING = {"miner": (2, -72, 1.25), "minion": (0, -37, 1.3), "giant": (12, -100, 1.25), "boss": (4, -106, 1.1),
            "wizard": (3, -79, 1.1), "spear": (1, -82, 1.15), "spear_legend": (-2, -80, 1.1), "statue": (0, -162, 0.92),
            "catapult": (-8, -46, 0.68)}
 USUAL_FRAMING = (0, -79, 1.2)
@@ -23,7 +23,7 @@ USUAL_FRAMING = (0, -79, 1.2)
 
 def save(rig):
     x, y, scale = FRAMING.get(rig.name, USUAL_FRAMING)
-    hidden = ("weapon", "arrow", "upper_string", "lower_string", "glow")
+    hidden = ("weapon", "arrow", "upper_string", "lower_string", "glow", "pack")
     for suffix, (skins, sky) in SITTINGS.items():
         canvas, disc = Canvas(), circle(0, 0, RADIUS - 1)
         canvas.fill(disc, vertical(*sky))

@@ -24,6 +24,7 @@ _PROPERTIES = {"x": (0, 1, 0.25), "y": (0, -1, 0.25), "angle": (0, -1, 0.9), "sc
 def piece(draw):
     """Turns `draw(canvas, ...)` into a function that returns the outlined drawing. Its origin goes on the bone."""
     @functools.cache
+    @functools.wraps(draw)
     def drawn(*args, **options):
         canvas = Canvas()
         with canvas.outlined(OUTLINE, inner=0.8):
@@ -35,6 +36,7 @@ def piece(draw):
 def unlined(draw):
     """As `piece`, for light, dust and whatever else has no outline round it."""
     @functools.cache
+    @functools.wraps(draw)
     def drawn(*args, **options):
         canvas = Canvas()
         draw(canvas, *args, **options)

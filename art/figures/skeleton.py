@@ -34,6 +34,8 @@ class Build:
     glow_at: tuple = (0, -50)       # On the item.
     shield: bool = False            # The item is carried before the body.
     shadow: float = 1
+    hem: float = 12                 # How far the skirt hangs. It crumples where the ground is nearer.
+    flame: bool = False             # The plume is a fire, which flickers and goes out.
     bulk: float = 0                 # How much higher than a soldier's its hip is when it lies down.
     plume_root: tuple = PLUME_ROOT
     plume_swing: float = 0.75       # Negative for one that stands up.
@@ -89,9 +91,11 @@ class Posed:
         self.neck = self._on_trunk((build.neck[0] + pose.twist * 1.5, build.neck[1]))
         self.head_angle = pose.lean * 0.45 + pose.nod
         self.head = self.neck - 16j * build.head_scale * turn(self.head_angle)
+        room = 2 - self.hip.imag + build.hem * abs(turn(pose.spin).imag)
+        skirt = min(1, room / build.hem)
         self.frame |= {
             "torso": {"angle": pose.lean, "scale_x": pose.stretch ** -0.5, "scale_y": pose.stretch},
-            "skirt": {"angle": pose.lean * 0.25},
+            "skirt": {"angle": pose.lean * 0.25, "scale_y": skirt, "scale_x": 1 + (1 - skirt) * 0.3},
             "neck": _placed(self.neck, self.head_angle),
             "cape": _placed(self._on_trunk((build.neck[0] - 5, build.neck[1] + 1))),
             "face": {"piece": f"face_{pose.face}"},
@@ -177,9 +181,14 @@ def _animation(build, move):
     winds = [posed.pose.wind for posed in samples]
     capes = _trailing([posed.to_ground(posed.neck) for posed in samples], winds, move.loop, 130)
     plumes = _trailing([posed.to_ground(posed.head) for posed in samples], winds, move.loop, 230)
+    burning = 1
     for index, (posed, cape, plume) in enumerate(zip(samples, capes, plumes)):
         posed.frame["cape"]["angle"] = cape + max(0, posed.pose.lean) * 0.6
         posed.frame["plume"] = {"angle": plume * build.plume_swing - posed.head_angle * 0.4}
+        if build.flame:
+            burning = burning * 0.85 if posed.pose.face == "out" and not move.loop else 1
+            flicker = 0.13 * wave(index / count * max(1, round(move.duration * 3)))
+            posed.frame["plume"] |= {"scale_x": burning * (1 - flicker / 2), "scale_y": burning * (1 + flicker)}
         if posed.pose.stars:
             posed.frame["stars"] |= {"scale_x": wave(index / 50, 0.25), "angle": 10 * wave(index / 50)}
     return Animation(move.duration, lambda time: samples[round(time / move.duration * count)].frame, move.hits,
