@@ -1,0 +1,67 @@
+#include "engine/components/HasBody.hpp"
+
+#include "engine/components/Updater.hpp"
+#include "engine/entities/Giant.hpp"
+#include "engine/entities/Mine.hpp"
+#include "engine/entities/Statue.hpp"
+#include "engine/utils/Geometry.hpp"
+#include "runtime/render/Trail.hpp"
+
+namespace Tolvane::Engine {
+namespace {
+
+// Between these two x, bodies are drawn in a lane on either side of a strip that they leave clear.
+constexpr float kLanesBegin = 5;
+constexpr float kLanesEnd = 8;
+constexpr float kNearLane = 0.5f;
+constexpr float kStripMiddle = 1.3f;
+constexpr float kFarLane = 2.1f;
+
+float SnapToLane(float y) {
+    if (y > kStripMiddle && y < kFarLane) return kFarLane;
+    if (y > kNearLane && y < kStripMiddle) return kNearLane;
+    return y;
+}
+
+}  // namespace
+
+void HasBody::OnWake() {
+    if (Find<Mine>() || Find<Statue>()) {
+        depth_ = Depth::kFixed;
+    } else if (Find<Giant>()) {
+        depth_ = Depth::kZero;
+    }
+    Get<Updater>().OnBegin({*this, &HasBody::Begin}).OnUpdate({*this, [this](float) { UpdatePosition(); }});
+}
+
+void HasBody::Begin() {
+    firstStep_ = true;
+    SwitchTrail(false);
+    Project();  // It may be drawn before its first step.
+}
+
+void HasBody::UpdatePosition() {
+    Project();
+    if (std::exchange(firstStep_, false)) return;
+    if (std::exchange(TrailWillBeOn, false)) SwitchTrail(true);
+}
+
+void HasBody::Project() {
+    rt::Node& node = GetNode();
+    rt::Vec3 place = node.GetWorldPosition();
+    const float oldDepth = place.z;
+    if (depth_ == Depth::kZero) {
+        place.z = 0;
+    } else if (depth_ == Depth::kByLane && node.position.x > kLanesBegin && node.position.x < kLanesEnd) {
+        place.y = SnapToLane(place.y);
+        place.z = place.y;
+    }
+    node.position.z += place.z - oldDepth;
+    Body->SetWorldPosition(RotationPosition::CartesianToIsometric(place));
+}
+
+void HasBody::SwitchTrail(bool on) const {
+    if (auto* trail = Body->Find<rt::Trail>()) trail->SetEnabled(on);
+}
+
+}  // namespace Tolvane::Engine
