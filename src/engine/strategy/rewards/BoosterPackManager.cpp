@@ -1,0 +1,18 @@
+#include "engine/strategy/rewards/BoosterPackManager.hpp"
+
+#include "engine/utils/NameTable.hpp"
+#include "runtime/json/JsonRecord.hpp"
+
+namespace Tolvane::Engine {
+
+void BoosterPackManager::Init() {
+    static constexpr Named<BoosterPackType> kTypes[] = {{"first", BoosterPackType::kFirst},
+                                                        {"second", BoosterPackType::kSecond}};
+    const rt::Json document = rt::Json::Load("Configs/booster_pack_config");
+    for (const rt::Json& pack : document["booster_packs"].Items()) {
+        const BoosterPackType type = RequireKnown(FindNamed(kTypes, pack["type"].AsString()), pack["type"]);
+        packConfig.packRewards[type] = {type, rt::FromJson<std::vector<ElementReward>>(pack["elements"])};
+    }
+}
+
+}  // namespace Tolvane::Engine
