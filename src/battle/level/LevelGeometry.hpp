@@ -1,0 +1,41 @@
+#pragma once
+
+#include <array>
+
+#include "runtime/core/Math.hpp"
+
+/// Where things lie on the field, in a level's own coordinates: x runs from the player's end to the enemy's, and y
+/// across. These are the left side's; the right side is their mirror image.
+///
+/// Units fight in the lanes from y = 0 to 4. The field starts well above x = 0 because the battle screen's scroll limit
+/// grows with the x of its far end: this way both statues can be reached in windows from 4:3 to 21:9.
+namespace Tolvane::LevelGeometry {
+
+inline constexpr rt::Vec2 kCenter{36, 2};
+
+constexpr rt::Vec2 Mirrored(rt::Vec2 point) { return {2 * kCenter.x - point.x, point.y}; }
+
+// From the back to the front. New units appear between the rear area and the base, touching neither, and attackers
+// reach the statue before the base turns them back.
+inline constexpr rt::Vec2 kRearArea{5.5f, 2};
+inline constexpr rt::Vec2 kSpawn{9.5f, 0.5f};
+inline constexpr rt::Vec2 kTower{11.5f, 2};
+inline constexpr rt::Vec2 kBase{12, 2};
+inline constexpr rt::Vec2 kStatue{14, 2.5f};
+inline constexpr std::array<rt::Vec2, 4> kMines{{{18.5f, -0.3f}, {20.5f, 4.5f}, {23, -0.3f}, {25, 4.5f}}};
+/// The first row of the formation. The two are further apart than any unit sees.
+inline constexpr rt::Vec2 kDefense{27, 2};
+inline constexpr rt::Vec2 kAmbush{30.5f, 2};
+
+// The zones reach far beyond the lanes, so that nobody who is thrown or strays can get round them.
+inline constexpr rt::Vec2 kRearAreaSize{4, 14};
+inline constexpr rt::Vec2 kBaseSize{1, 14};
+inline constexpr rt::Vec2 kAmbushSize{3, 4};
+
+/// Half the height of the view that the field is laid out for.
+inline constexpr float kCameraHalfHeight = 6;
+/// At its start the camera looks at this point of the field, and a little above it as drawn.
+inline constexpr rt::Vec2 kFirstSight{18.5f, 2};
+inline constexpr float kCameraLift = 1.3f;
+
+}  // namespace Tolvane::LevelGeometry
