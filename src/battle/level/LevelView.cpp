@@ -2,8 +2,7 @@
 
 #include <stdexcept>
 
-#include "analytics/AnalyticsController.hpp"
-#include "analytics/ConvertTotName.hpp"
+#include "analytics/events/AnalyticsController.hpp"
 #include "battle/level/BuffPhalanx.hpp"
 #include "battle/level/LevelGeometry.hpp"
 #include "engine/activity/Activities.hpp"
@@ -58,7 +57,7 @@ BuffPhalanx* AddPhalanxBuff(rt::Node& spearman, std::string_view talent) {
 }
 
 void TrackBonusUsed(DefeatBonus bonus) {
-    AnalyticsController::Instance().TrackEventBooster("scene_playing", ConvertTotName::ConvertToBoosterName(bonus),
+    AnalyticsController::GetInstance().TrackEventBooster("scene_playing", ConvertTotName::ConvertToBoosterName(bonus),
                                                       "booster_used", 1);
 }
 

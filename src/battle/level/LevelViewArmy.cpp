@@ -160,7 +160,7 @@ Entity* LevelView::CreateNewEntity(EntityType type, FactionType faction, const s
     const bool isAlly = faction == FactionType::kAlly;
     PlaceInLevel(*entity, faction, position);
     if (isAlly) {
-        if (auto* statistics = GameplayStatistical::Instance()) statistics->OnSpawn(type, classResult);
+        GameplayStatistical::OnSpawn(type, classResult);
         EnlistAlly(*entity, isSpecial);
     } else {
         entity->IsRome = Record::IsEnemyRoman();

@@ -1,0 +1,301 @@
+#include <gmock/gmock.h>
+
+#include "battle/MatchTest.hpp"
+#include "battle/level/LevelGeometry.hpp"
+#include "engine/components/Health.hpp"
+#include "engine/components/Mining.hpp"
+#include "engine/components/Shootable.hpp"
+#include "engine/entities/Soldier.hpp"
+#include "engine/entities/Statue.hpp"
+#include "engine/manager/IControlManager.hpp"
+#include "engine/manager/ILevelManager.hpp"
+#include "foundation/player/Record.hpp"
+#include "foundation/player/UpgradeManager.hpp"
+#include "foundation/rewards/BonusManager.hpp"
+#include "monetisation/ads/IAdSoldiers.hpp"
+
+namespace Tolvane {
+namespace {
+
+using enum EntityType;
+using enum FactionType;
+using Engine::Health;
+using Engine::Shootable;
+using testing::ElementsAre;
+using testing::SizeIs;
+
+class LevelViewTest : public MatchTest {
+protected:
+    LevelViewTest() { SetPeacefulEnemy(); }
+
+    const Engine::IEntityCreator& Values(EntityType type) const {
+        return *level->GetCreatorConfig().GetEntityCreator(type);
+    }
+
+    static void Upgrade(EntityType type, int skill, int levels) {
+        for (int count = 0; count < levels; ++count) Resolve<UpgradeManager>().UpgradeSkill(type, skill);
+    }
+
+    FakeButton& sword = buttons[1];
+    FakeButton& archer = buttons[2];
+};
+
+TEST_F(LevelViewTest, UnitsTrainOneAtATimeInTheOrderOfTheirPurchase) {
+    StartLevel(1);
+    std::vector<EntityType> arrived;
+    level->EventSoldierSpawned.Add([&](Engine::Soldier& soldier, bool) { arrived.push_back(soldier.Type); });
+    Gold() = 1000;
+    for (const EntityType type : {kSword, kArcher, kSword}) ASSERT_TRUE(Order(type));
+    EXPECT_EQ(shownGold, 1000 - 2 * sword.cost - archer.cost);
+    EXPECT_EQ(level->GetSoldierCount(), 5);
+    EXPECT_EQ(sword.waiting, 2);
+
+    RunSeconds(Values(kSword).Time / 2);
+    EXPECT_NEAR(sword.timeLeft, 0.5, 0.02);
+    EXPECT_EQ(archer.timeLeft, 1);
+
+    RunSeconds(Values(kSword).Time / 2 + Values(kArcher).Time + 0.2f);
+    EXPECT_THAT(arrived, ElementsAre(kSword, kArcher));
+    EXPECT_FALSE(archer.training);
+
+    RunSeconds(Values(kSword).Time);
+    EXPECT_THAT(arrived, ElementsAre(kSword, kArcher, kSword));
+    EXPECT_FALSE(sword.training);
+    EXPECT_EQ(sword.alive, 2);
+    EXPECT_EQ(level->GetSoldierCount(), 5);
+
+    Units(kSword)[0]->KillMe();
+    RunFrames(2);
+    EXPECT_EQ(sword.alive, 1);
+    EXPECT_EQ(level->GetSoldierCount(), 4);
+}
+
+TEST_F(LevelViewTest, OnlyAWaitingOrderIsRefundedAndOnlyAnAffordableOneIsTaken) {
+    int alarms = 0;
+    scene.GoldNotEnoughCallback = [&] { ++alarms; };
+    StartLevel(1);
+    const int purse = Gold() = sword.cost + archer.cost;
+    Order(kSword);
+    Order(kArcher);
+    EXPECT_FALSE(Order(kSword));
+    EXPECT_EQ(alarms, 1);
+
+    level->CancelCreateNewCreator(kSword);
+    level->CancelCreateNewCreator(kSword);
+    EXPECT_EQ(Gold(), purse - archer.cost);
+    EXPECT_EQ(level->GetSoldierCount(), 3);
+    EXPECT_FALSE(sword.training);
+
+    RunSeconds(Values(kArcher).Time + 0.1f);
+    EXPECT_THAT(Units(kArcher), SizeIs(1));
+    EXPECT_THAT(Units(kSword), SizeIs(0));
+}
+
+TEST_F(LevelViewTest, UpgradesBoostersAndTheEmbargoChangeOnlyTheirOwnSidesTraining) {
+    Upgrade(kSword, 2, 10);
+    Record::SetSelectedEmpire("roman");
+    StartLevel(1);
+    level->ApplyBooster(BoosterType::kTraining);
+
+    const float base = Values(kSword).Time;
+    EXPECT_FLOAT_EQ(level->GetTrainingTime(kSword, true).seconds, base - 1);
+    EXPECT_EQ(level->GetTrainingTime(kSword, true).reduction, 0.5f);
+    EXPECT_FLOAT_EQ(level->GetTrainingTime(kSword, false).seconds, base + 1);
+    EXPECT_EQ(level->GetTrainingTime(kSword, false).reduction, std::nullopt);
+
+    Order(kSword);
+    RunSeconds((base - 1) / 2 + 0.1f);
+    EXPECT_THAT(Units(kSword), SizeIs(1));
+}
+
+TEST_F(LevelViewTest, SkillsReachTheUnitsOfTheirSide) {
+    SetStrategy(R"({"soldiers": [2], "skills": [0, 7]})");
+    Upgrade(kSword, 1, 2);
+    Upgrade(kMiner, 0, 3);
+    Upgrade(kMiner, 1, 2);
+    Upgrade(kStatue, 1, 1);
+    StartLevel(1);
+
+    const auto health = static_cast<float>(Values(kSword).Health);
+    const Engine::Entity& mine = Spawn(kSword);
+    EXPECT_EQ(mine.Get<Health>().MaxHealth, health);
+    EXPECT_EQ(mine.Get<Shootable>().SkillDamage, 2 * 4);
+
+    // Seven levels over three skills: three of health, two of damage.
+    const Engine::Entity& theirs = Spawn(kSword, kEnemy);
+    EXPECT_EQ(theirs.Get<Health>().MaxHealth, health + 3 * 45);
+    EXPECT_EQ(theirs.Get<Shootable>().SkillDamage, 2 * 4);
+
+    const auto& mining = Units(kMiner)[0]->Get<Engine::Mining>();
+    EXPECT_EQ(mining.bagGolds, level->GetCreatorConfig().mine.BagGold + 3 * 15);
+    EXPECT_FLOAT_EQ(mining.SkillDig, 1.2f);
+
+    for (Engine::Entity* miner : Units(kMiner)) miner->KillMe();
+    Gold() = 0;
+    RunSeconds(21);
+    EXPECT_EQ(Gold(), 20 * 2);
+}
+
+TEST_F(LevelViewTest, TheFifthRomanSpearmanJoinsThePhalanx) {
+    Record::SetSelectedEmpire("roman");
+    StartLevel(1);
+    for (int count = 0; count < 5; ++count) Spawn(kSpear);
+    const auto spearmen = Units(kSpear);
+    EXPECT_TRUE(spearmen[3]->Get<Shootable>().DamageStats.empty());
+    EXPECT_THAT(spearmen[4]->Get<Shootable>().DefenseStats, ElementsAre(testing::Pair("phalanx-1", 10)));
+    EXPECT_TRUE(Spawn(kSpear, kEnemy).Get<Shootable>().DamageStats.empty());
+}
+
+TEST_F(LevelViewTest, ATimedBoosterIsLengthenedByASecondUseAndCanBeUsedAgain) {
+    float progress = 0;
+    scene.BoosterProcess = [&](BoosterType, float value) { progress = value; };
+    StartLevel(1);
+    const auto& bow = Spawn(kArcher).Get<Shootable>();
+    const auto& enemyBow = Spawn(kArcher, kEnemy).Get<Shootable>();
+
+    level->ApplyBooster(BoosterType::kRainArrow);
+    RunSeconds(8);
+    EXPECT_NEAR(progress, 0.4, 0.01);
+    EXPECT_EQ(bow.BoostSpeed, 3);
+    EXPECT_EQ(enemyBow.BoostSpeed, 1);
+
+    level->ApplyBooster(BoosterType::kRainArrow);
+    RunFrames();
+    EXPECT_NEAR(progress, 0.2, 0.01);
+    RunSeconds(32.2f);
+    EXPECT_EQ(progress, 1);
+    EXPECT_EQ(bow.BoostSpeed, 1);
+
+    level->ApplyBooster(BoosterType::kRainArrow);
+    RunSeconds(10);
+    EXPECT_NEAR(progress, 0.5, 0.01);
+}
+
+TEST_F(LevelViewTest, InstantBoostersBringUnitsAndMendTheStatue) {
+    StartLevel(1);
+    auto& statue = level->AllyStatue->Get<Health>();
+    statue.TakeDamage(statue.MaxHealth * 0.4f);
+    using enum BoosterType;
+    for (const BoosterType booster : {kAmbush, kHealer, kGoldenSpear, kGriffon, kStatueTurret}) {
+        level->ApplyBooster(booster);
+    }
+
+    EXPECT_NEAR(level->GetLevelManager().GetStatuePercentHealth(kAlly), 0.85, 1e-4);
+    for (const EntityType type : {EntityType::kHealer, kSpearLegend, kBoss}) EXPECT_THAT(Units(type), SizeIs(1));
+    EXPECT_EQ(level->GetSoldierCount(), 2 + 5 + 3);
+    ASSERT_THAT(Units(kSword), SizeIs(5));
+    const auto spot = rt::Rect::Around(LevelGeometry::kAmbush, LevelGeometry::kAmbushSize);
+    for (const Engine::Entity* unit : Units(kSword)) EXPECT_TRUE(spot.Contains(unit->GetPosition().XY()));
+    RunSeconds(25);
+}
+
+TEST_F(LevelViewTest, AUnitThatCannotBeMadeIsNotCounted) {
+    StartLevel(1);
+    EXPECT_EQ(level->GetLevelManager().CreateInstantNewSoldier(kCatapult, kAlly, "", {}, false), nullptr);
+    EXPECT_EQ(level->GetSoldierCount(), 2);
+
+    level->maxSoldier = 2;
+    EXPECT_EQ(level->GetLevelManager().CreateInstantNewSoldier(kMinion, kAlly, "", {}, true), nullptr);
+    EXPECT_NE(level->GetLevelManager().CreateInstantNewSoldier(kMinion, kEnemy, "", {}, true), nullptr);
+}
+
+TEST_F(LevelViewTest, DefeatBonusesServeOneMatch) {
+    Resolve<BonusManager>().SetBonusMiner(3);
+    Resolve<BonusManager>().SetBonusSpearman(2);
+    StartLevel(1);
+    EXPECT_THAT(Units(kMiner), SizeIs(5));
+    ASSERT_THAT(Units(kSpear), SizeIs(2));
+    EXPECT_TRUE(Units(kSpear)[0]->IsSpecial);
+    EXPECT_EQ(level->GetSoldierCount(), 7);
+
+    StartLevel(1);
+    EXPECT_EQ(level->GetSoldierCount(), 2);
+}
+
+TEST_F(LevelViewTest, TowersAreMannedAsTheArmyRetreats) {
+    StartLevel(1);
+    for (int count = 0; count < 2; ++count) Spawn(kSword);
+    RunSeconds(10);
+    level->Retreat();
+    RunSeconds(20);
+    EXPECT_THAT(Units(kArcherTower), SizeIs(2));
+
+    // A raider at the statue is shot from the towers.
+    const rt::Ref<Engine::Entity> raider = Spawn(kSword, kEnemy, rt::Vec3{17, 2});
+    level->EnemyAttack();
+    EXPECT_TRUE(RunUntil([&] { return !Engine::IsLiving(raider); }));
+
+    for (int count = 0; count < 20; ++count) level->ByPassTheBaseWhenRetreat(Spawn(kSword), kAlly);
+    EXPECT_THAT(Units(kArcherTower), SizeIs(5));
+}
+
+struct FakeAdSoldiers final : rt::Object, IAdSoldiers {
+    RewardCallback reward;
+    bool shown = false;
+
+    void Show(RewardCallback callback) override {
+        reward = std::move(callback);
+        shown = true;
+    }
+    void Show() override { shown = true; }
+    void Hide() override { shown = false; }
+};
+
+TEST_F(LevelViewTest, AdSoldiersAlsoStrengthenTheEnemyAndAreOfferedOnlyToASmallArmy) {
+    StartLevel(1);
+    FakeAdSoldiers offer;
+    level->InitAdsSoldierButton(offer);
+    offer.reward(kSword, 5);
+    RunSeconds(1);
+    EXPECT_THAT(Units(kSword), SizeIs(5));
+    EXPECT_THAT(Units(kSword, kEnemy), SizeIs(2));
+
+    level->UpdateSoldierCount(30 - level->GetSoldierCount());
+    EXPECT_FALSE(offer.shown);
+    level->UpdateSoldierCount(-1);
+    EXPECT_TRUE(offer.shown);
+}
+
+TEST_F(LevelViewTest, ReinforcementsArriveInSingleFileAndEndARetreat) {
+    SetStrategy(R"({"soldiers": [2], "reinforcements": [0, 3, 2]})");
+    scene.DoDefense = [this] { level->Defense(); };
+    StartLevel(1);
+    level->Retreat();
+    level->CallReinfocements();
+    EXPECT_EQ(level->entityManager->ControlManager->Command, ControlCommand::kDefense);
+
+    RunSeconds(0.5f);
+    EXPECT_THAT(Units(kSword), SizeIs(3));
+    EXPECT_THAT(Units(kArcher), SizeIs(0));
+    RunSeconds(0.5f);
+    EXPECT_THAT(Units(kArcher), SizeIs(2));
+}
+
+TEST_F(LevelViewTest, BloodFlashesOnceInEachStretchOfDefending) {
+    int flashes = 0;
+    scene.BlinkBlood = [&] { ++flashes; };
+    StartLevel(1);
+    level->BlinkBlood();
+    level->Defense();
+    level->BlinkBlood();
+    level->Attack();
+    level->BlinkBlood();
+    EXPECT_EQ(flashes, 1);
+
+    level->Defense();
+    level->BlinkBlood();
+    EXPECT_EQ(flashes, 2);
+}
+
+TEST_F(LevelViewTest, TheFirstStatueToFallDecidesTheMatch) {
+    StartLevel(1);
+    level->EnemyStatue->KillMe();
+    RunSeconds(0.2f);
+    level->AllyStatue->KillMe();
+    RunSeconds(6);
+    level->GiveStatueHealth(kEnemy, 30);
+    EXPECT_THAT(results, ElementsAre(true));
+}
+
+}  // namespace
+}  // namespace Tolvane
