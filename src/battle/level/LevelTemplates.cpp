@@ -51,10 +51,14 @@ public:
         return node;
     }
 
-    Statue& AddStatue(bool bringsBoss) const { return BuildStatue(AddPoint("Statue", kStatue), faction_, bringsBoss); }
+    Statue& AddStatue(StatueFall fall) const {
+        rt::Node& node = AddPoint("Statue", kStatue);
+        BuildStatue(node, faction_, fall);
+        return node.Get<Statue>();
+    }
 
     void AddMines() const {
-        for (const rt::Vec2 place : kMines) BuildMine(AddPoint("Mine", place), IsAlly());
+        for (const rt::Vec2 place : kMines) BuildMine(AddPoint("Mine", place), faction_);
     }
 
 private:
@@ -115,10 +119,10 @@ void BuildBattlefield(LevelView& view, LevelMode mode) {
     ally.AddZone<RearArea>("RearArea", kRearArea, kRearAreaSize);
     enemy.AddZone<RearArea>("RearArea", kRearArea, kRearAreaSize);
 
-    view.AllyStatue = ally.AddStatue(false);
+    view.AllyStatue = ally.AddStatue(StatueFall::kEndsLevel);
     ally.AddMines();
     if (!isDefense) {
-        view.EnemyStatue = enemy.AddStatue(mode == LevelMode::kBoss);
+        view.EnemyStatue = enemy.AddStatue(mode == LevelMode::kBoss ? StatueFall::kBringsBoss : StatueFall::kEndsLevel);
         enemy.AddMines();
     }
 
