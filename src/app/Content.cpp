@@ -1,6 +1,7 @@
 #include "app/Content.hpp"
 
 #include "app/LauncherScene.hpp"
+#include "battle/level/LevelTemplates.hpp"
 #include "dialogs/Templates.hpp"
 #include "foundation/scenes/PrefabManager.hpp"
 #include "foundation/scenes/SceneNames.hpp"
@@ -12,6 +13,7 @@ namespace Tolvane {
 void RegisterContent() {
     Kolbrin::RegisterTemplates();
     RegisterDialogResources();
+    RegisterLevelTemplates();
     rt::RegisterScene(SceneNames::kLauncher, BuildLauncherScene);
 
     rt::RegisterScene(SceneNames::kMainMenu, [](rt::Node&) {});
@@ -19,6 +21,9 @@ void RegisterContent() {
     rt::RegisterScene(SceneNames::kTutorial, [](rt::Node&) {});
 }
 
-void ListTemplates(PrefabManager& prefabs) { AddCommonDialogs(prefabs.inputDialog); }
+void ListTemplates(PrefabManager& prefabs) {
+    AddCommonDialogs(prefabs.inputDialog);
+    ListLevelTemplates(prefabs);
+}
 
 }  // namespace Tolvane

@@ -11,7 +11,7 @@ namespace Tolvane {
 namespace {
 
 using enum EntityType;
-using enum FactionType;
+using FactionType::kEnemy;
 using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::SizeIs;

@@ -18,7 +18,8 @@ namespace Tolvane {
 namespace {
 
 using enum EntityType;
-using enum FactionType;
+using FactionType::kAlly;
+using FactionType::kEnemy;
 using Engine::Health;
 using Engine::Shootable;
 using testing::ElementsAre;
