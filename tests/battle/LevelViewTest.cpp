@@ -18,10 +18,10 @@ namespace Tolvane {
 namespace {
 
 using enum EntityType;
-using FactionType::kAlly;
-using FactionType::kEnemy;
 using Engine::Health;
 using Engine::Shootable;
+using FactionType::kAlly;
+using FactionType::kEnemy;
 using testing::ElementsAre;
 using testing::SizeIs;
 

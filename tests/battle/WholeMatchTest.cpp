@@ -18,8 +18,8 @@ class WholeMatchTest : public MatchTest {
 protected:
     /// One second of a plain player: miners first, then the given kinds in turn, attacking when well ahead.
     void PlayOneSecond(const std::vector<EntityType>& kinds) {
-        const bool wantsMiner = buttons[0].alive + (buttons[0].training ? buttons[0].waiting : 0) < 6 &&
-                                bought_ % 2 == 0;
+        const bool wantsMiner =
+            buttons[0].alive + (buttons[0].training ? buttons[0].waiting : 0) < 6 && bought_ % 2 == 0;
         const bool hasRoom = level->GetSoldierCount() < level->GetMaxSoldier();
         if (hasRoom && Order(wantsMiner ? kMiner : kinds[soldiers_ % kinds.size()])) {
             ++bought_;

@@ -42,6 +42,7 @@
 namespace Tolvane {
 
 using namespace Engine;
+namespace ClassResult = Track::Result::Play::ClassResult;
 
 namespace {
 
@@ -57,8 +58,8 @@ BuffPhalanx* AddPhalanxBuff(rt::Node& spearman, std::string_view talent) {
 }
 
 void TrackBonusUsed(DefeatBonus bonus) {
-    AnalyticsController::GetInstance().TrackEventBooster("scene_playing", ConvertTotName::ConvertToBoosterName(bonus),
-                                                      "booster_used", 1);
+    AnalyticsController::GetInstance().TrackEventBooster(
+        Track::Category::SCENE_PLAYING, ConvertTotName::ConvertToBoosterName(bonus), Track::Result::booster::USED, 1);
 }
 
 }  // namespace
@@ -112,7 +113,7 @@ void LevelView::BuildWorld() {
 
 void LevelView::TakeButtons(std::span<ICreateButton* const> buttons) {
     if (!buttons.empty() && std::ssize(buttons) < kBaseButtons) throw std::out_of_range("Too few unit buttons");
-    for (int number = 1; ICreateButton* button : buttons) {
+    for (int number = 1; ICreateButton * button : buttons) {
         const EntityType type = EntityCreator::ConvertToEntityType(number++);
         const int cost = creatorConfig.GetEntityCreator(type)->Cost;
         rt::log::Debug("{}: {}", rt::EnumName(type), cost);
@@ -230,7 +231,7 @@ const DataEmpire* LevelView::FindSelectedEmpire() const {
 void LevelView::CreateStartMiner(LevelMode mode) {
     rt::log::Debug("CREATE INIT");
     for (int miner = 0; miner < kStartMiners; ++miner) {
-        CreateInstantNewEntity(EntityType::kMiner, FactionType::kAlly, "class_ftim", {});
+        CreateInstantNewEntity(EntityType::kMiner, FactionType::kAlly, ClassResult::FTIM, {});
         if (mode != LevelMode::kDefense) CreateNewEnemyEntity(EntityType::kMiner);
     }
     if (creatingBonus) CreateDefeatBonusUnits();
@@ -239,7 +240,8 @@ void LevelView::CreateStartMiner(LevelMode mode) {
 void LevelView::CreateDefeatBonusUnits() {
     const auto create = [this](EntityType type, int count, bool isSpecial) {
         for (int unit = 0; unit < count; ++unit) {
-            if (CreateNewEntity(type, FactionType::kAlly, "class_fail_reward", {}, isSpecial)) UpdateSoldierCount(1);
+            if (CreateNewEntity(type, FactionType::kAlly, ClassResult::FailReward, {}, isSpecial))
+                UpdateSoldierCount(1);
         }
     };
     auto& bonuses = ServiceLocator::Resolve<BonusManager>();

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "analytics/events/Track.hpp"
 #include "analytics/tracking/GameplayStatistical.hpp"
 #include "battle/level/LevelView.hpp"
 #include "engine/components/Health.hpp"
@@ -29,6 +30,7 @@
 namespace Tolvane {
 
 using namespace Engine;
+namespace ClassResult = Track::Result::Play::ClassResult;
 
 namespace {
 
@@ -154,7 +156,8 @@ Entity* LevelView::CreateNewEntity(EntityType type, FactionType faction, const s
     const auto& providers = GetArmy(faction).providers;
     const auto provider = providers.find(type);
     if (provider == providers.end()) return nullptr;
-    Entity* entity = provider->second->CreateInstance(entityManager.get(), faction, creatorConfig.GetEntityCreator(type));
+    Entity* entity =
+        provider->second->CreateInstance(entityManager.get(), faction, creatorConfig.GetEntityCreator(type));
     if (!entity) return nullptr;
 
     const bool isAlly = faction == FactionType::kAlly;
@@ -346,7 +349,7 @@ void LevelView::OnCreateAdSoldiers(EntityType type, int amount) {
     for (const auto& [faction, count] : {std::pair{FactionType::kAlly, amount}, {FactionType::kEnemy, amount / 2}}) {
         for (int unit = 0; unit < count; ++unit) {
             const float delay = static_cast<float>(unit) * kSecondsBetweenArrivals;
-            CreateNewSoldierWithDelay(type, faction, "class_recruited", delay);
+            CreateNewSoldierWithDelay(type, faction, ClassResult::Recruited, delay);
         }
     }
 }
@@ -367,7 +370,7 @@ void LevelView::CallReinfocements() {
         const std::optional<EntityType> type = EnemyControl::ConvertToEntityType(index);
         if (!type) continue;
         for (int unit = 0; unit < counts[index]; ++unit) {
-            CreateNewSoldierWithDelay(*type, FactionType::kAlly, "class_reinforced", delay);
+            CreateNewSoldierWithDelay(*type, FactionType::kAlly, ClassResult::Reinforced, delay);
             delay += kSecondsBetweenArrivals;
         }
     }

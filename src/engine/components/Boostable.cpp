@@ -19,7 +19,8 @@ void Boostable::ApplyBooster(BoosterType type, IDBooster id, EntityType target, 
         return;
     }
 
-    auto booster = std::make_unique<CountDownBooster>(type, id, std::make_unique<AutoCountDown>(seconds), target, amount);
+    auto booster =
+        std::make_unique<CountDownBooster>(type, id, std::make_unique<AutoCountDown>(seconds), target, amount);
     booster->BoostCallback = {*this, &Boostable::Boost};
     booster->TimeEndCallback = {*this, &Boostable::EndBoost};
     booster->ProcessCallback = {*this, &Boostable::Process};

@@ -1,5 +1,6 @@
 #include "engine/components/Creating.hpp"
 
+#include "analytics/events/Track.hpp"
 #include "engine/components/Updater.hpp"
 #include "engine/manager/IControlManager.hpp"
 #include "engine/manager/IEntityManager.hpp"
@@ -7,7 +8,7 @@
 namespace Tolvane::Engine {
 namespace {
 
-constexpr const char* kTrainedClass = "class_buy_done";
+constexpr const char* kTrainedClass = Track::Result::Play::ClassResult::BuyDone;
 
 }  // namespace
 

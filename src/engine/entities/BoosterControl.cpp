@@ -1,5 +1,6 @@
 #include "engine/entities/BoosterControl.hpp"
 
+#include "analytics/events/Track.hpp"
 #include "engine/ambience/AmbientSpeaker.hpp"
 #include "engine/components/Boostable.hpp"
 #include "engine/components/Updater.hpp"
@@ -12,7 +13,7 @@
 namespace Tolvane::Engine {
 namespace {
 
-constexpr const char* kBoosterClass = "class_used_booster";
+constexpr const char* kBoosterClass = Track::Result::Play::ClassResult::UsedBooster;
 
 rt::Vec3 PickPoint(const AmbushSpot& spot) {
     const rt::Vec2 reach = spot.GetScaledSize().XY() / 2;

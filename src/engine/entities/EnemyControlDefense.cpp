@@ -26,7 +26,9 @@ void EnemyControlDefense::DeclareTasks(rt::TaskTable& tasks) {
 }
 
 void EnemyControlDefense::OnWake() {
-    Get<Updater>().OnBegin({*this, &EnemyControlDefense::Init}).OnUpdate({*this, &EnemyControlDefense::CountDownToAttack});
+    Get<Updater>()
+        .OnBegin({*this, &EnemyControlDefense::Init})
+        .OnUpdate({*this, &EnemyControlDefense::CountDownToAttack});
 }
 
 void EnemyControlDefense::Init() {

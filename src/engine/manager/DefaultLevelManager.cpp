@@ -70,11 +70,12 @@ void DefaultLevelManager::CalculateMatchPoint() {
 
 void DefaultLevelManager::CheckFormation() {
     if (_populationCount.AllyCount == 0) return;
-    _isInFormation = std::ranges::any_of(EntityManager.FindComponents<PointComponent>(), [](const PointComponent* unit) {
-        const Entity& entity = unit->GetEntity();
-        return entity.IsRome && entity.IsAttacking && entity.IsInFormation && entity.GetRomeUnit() && entity.IsAlive &&
-               unit->GetFactionType() == FactionType::kAlly;
-    });
+    _isInFormation =
+        std::ranges::any_of(EntityManager.FindComponents<PointComponent>(), [](const PointComponent* unit) {
+            const Entity& entity = unit->GetEntity();
+            return entity.IsRome && entity.IsAttacking && entity.IsInFormation && entity.GetRomeUnit() &&
+                   entity.IsAlive && unit->GetFactionType() == FactionType::kAlly;
+        });
 }
 
 bool DefaultLevelManager::CreateNewEnemy(EntityType type) {

@@ -39,7 +39,9 @@ public:
     Entity* CreateInstantNewSoldier(EntityType entityType, FactionType factionType, const std::string& classResult,
                                     bool enemyLimit, std::optional<rt::Vec3> position, bool limited) override;
     void ShowReinforcementsDialog() override { _levelCallback.ShowReinforcementsDialog(); }
-    void CreateReinforcement(EntityType type, float delay) override { _levelCallback.CreateReinforcements(type, delay); }
+    void CreateReinforcement(EntityType type, float delay) override {
+        _levelCallback.CreateReinforcements(type, delay);
+    }
     void CreateEnemyDefenseMode(EntityType type, float delay) override;
     void RemoveEnemy(EntityType type) override;
     void EnemyRetreat() override { _levelCallback.Retreat(); }

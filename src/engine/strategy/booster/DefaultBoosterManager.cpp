@@ -30,9 +30,15 @@ void DefaultBoosterManager::Init() {
 IDBooster DefaultBoosterManager::ConvertToIDBooster(std::string_view text) {
     using enum IDBooster;
     static constexpr Named<IDBooster> kEffects[] = {
-        {"speed_dig", kSpeedDig},       {"speed_attack", kSpeedAttack},     {"provider", kProvider},
-        {"defense", kDefense},          {"damage", kDamage},                {"health", kHealth},
-        {"laser_attack", kLaserAttack}, {"speed_training", kSpeedTraining}, {"ambush", kAmbush},
+        {"speed_dig", kSpeedDig},
+        {"speed_attack", kSpeedAttack},
+        {"provider", kProvider},
+        {"defense", kDefense},
+        {"damage", kDamage},
+        {"health", kHealth},
+        {"laser_attack", kLaserAttack},
+        {"speed_training", kSpeedTraining},
+        {"ambush", kAmbush},
     };
     return FindNamed(kEffects, text).value_or(kUnknown);
 }
@@ -68,10 +74,17 @@ void DefaultBoosterManager::ApplyBoosterElement(BoosterType type, IDBooster id, 
         case IDBooster::kSpeedTraining:
             _boosterControl->ApplyCountDownBooster(type, id, target, amount, timeEffect);
             break;
-        case IDBooster::kProvider: _boosterControl->ApplyProvideBooster(target, false); break;
-        case IDBooster::kHealth: _boosterControl->ApplyHealthBooster(amount); break;
-        case IDBooster::kAmbush: _boosterControl->ApplyAmbushBooster(target, amount); break;
-        case IDBooster::kUnknown: break;
+        case IDBooster::kProvider:
+            _boosterControl->ApplyProvideBooster(target, false);
+            break;
+        case IDBooster::kHealth:
+            _boosterControl->ApplyHealthBooster(amount);
+            break;
+        case IDBooster::kAmbush:
+            _boosterControl->ApplyAmbushBooster(target, amount);
+            break;
+        case IDBooster::kUnknown:
+            break;
     }
 }
 

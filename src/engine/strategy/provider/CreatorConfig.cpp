@@ -55,21 +55,35 @@ CreatorConfig CreatorConfig::Load() {
 
 const IEntityCreator* CreatorConfig::GetEntityCreator(EntityType type) const {
     switch (type) {
-        case kMiner: return &miner;
-        case kSword: return &sword;
-        case kArcher: return &archer;
-        case kSpear: return &spear;
-        case kWizard: return &wizard;
-        case kGiant: return &giant;
-        case kStatue: return &statue;
-        case kArcherTower: return &archer_tower;
-        case kMinion: return &minion;
-        case kBoss: return &boss;
-        case kSpearLegend: return &spear_legend;
-        case kHealer: return &healer;
-        case kCatapult: return &catapult;
+        case kMiner:
+            return &miner;
+        case kSword:
+            return &sword;
+        case kArcher:
+            return &archer;
+        case kSpear:
+            return &spear;
+        case kWizard:
+            return &wizard;
+        case kGiant:
+            return &giant;
+        case kStatue:
+            return &statue;
+        case kArcherTower:
+            return &archer_tower;
+        case kMinion:
+            return &minion;
+        case kBoss:
+            return &boss;
+        case kSpearLegend:
+            return &spear_legend;
+        case kHealer:
+            return &healer;
+        case kCatapult:
+            return &catapult;
         case kMine:
-        case kUnknown: break;
+        case kUnknown:
+            break;
     }
     return nullptr;
 }

@@ -17,12 +17,17 @@ namespace {
 
 ReceiverType GetReceiverType(EntityType type) {
     switch (type) {
-        case EntityType::kMiner: return ReceiverType::kOther;
-        case EntityType::kArcherTower: return ReceiverType::kNotReceiver;
-        case EntityType::kStatue: return ReceiverType::kStatue;
+        case EntityType::kMiner:
+            return ReceiverType::kOther;
+        case EntityType::kArcherTower:
+            return ReceiverType::kNotReceiver;
+        case EntityType::kStatue:
+            return ReceiverType::kStatue;
         case EntityType::kMine:
-        case EntityType::kUnknown: throw std::out_of_range("Not a unit type: " + std::string(rt::EnumName(type)));
-        default: return ReceiverType::kSoldier;
+        case EntityType::kUnknown:
+            throw std::out_of_range("Not a unit type: " + std::string(rt::EnumName(type)));
+        default:
+            return ReceiverType::kSoldier;
     }
 }
 

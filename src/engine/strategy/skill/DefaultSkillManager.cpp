@@ -75,7 +75,8 @@ void Apply(const SkillElement& effect, Entity& entity) {
             break;
         case IDSkill::kSpeedBuy:  // The level object reads it when it times a unit's training.
         case IDSkill::kRange:
-        case IDSkill::kUnknown: break;
+        case IDSkill::kUnknown:
+            break;
     }
 }
 

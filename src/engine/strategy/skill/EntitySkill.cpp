@@ -8,8 +8,10 @@ namespace Tolvane::Engine {
 IDSkill ElementSkill::GetEffect() const {
     using enum IDSkill;
     static constexpr Named<IDSkill> kEffects[] = {
-        {"health", kHealth},        {"gold", kGold},          {"damage", kDamage}, {"defense", kDefense},
-        {"range", kRange},          {"bag", kBag},            {"minion", kMinion}, {"speed_attack", kSpeedAttack},
+        {"health", kHealth},        {"gold", kGold},
+        {"damage", kDamage},        {"defense", kDefense},
+        {"range", kRange},          {"bag", kBag},
+        {"minion", kMinion},        {"speed_attack", kSpeedAttack},
         {"speed_move", kSpeedMove}, {"speed_buy", kSpeedBuy},
     };
     return FindNamed(kEffects, Id).value_or(kUnknown);
