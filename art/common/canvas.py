@@ -99,7 +99,8 @@ class Canvas:
             self._add(rim(grow(body, -0.9), glint, glint) - shadow, palette.CREAM, 0.65)
 
     def glow(self, x, y, radius, color, opacity=0.8, radius_y=None):
-        falloff = radial((0, color, opacity), (0.35, color, opacity * 0.55), (0.7, color, opacity * 0.15), (1, color, 0))
+        falloff = radial((0, color, opacity), (0.35, color, opacity * 0.55), (0.7, color, opacity * 0.15),
+                         (1, color, 0))
         self.fill(ellipse(x, y, radius, radius_y), falloff)
 
     def ground_shadow(self, x, y, radius, opacity=0.45, color=palette.GROUND_SHADOW, squash=0.38):

@@ -11,7 +11,8 @@ from .shapes import EMPTY, move, scale, shape
 def _outline(text):
     # A stroked text is the one kind that the converter writes out as plain paths.
     source = ('<svg xmlns="http://www.w3.org/2000/svg" width="3000" height="300"><text x="20" y="200" '
-              f'font-family="\'M PLUS 1\'" font-weight="900" font-size="100" fill="none" stroke="#000">{text}</text></svg>')
+              f'font-family="\'M PLUS 1\'" font-weight="900" font-size="100" fill="none" '
+              f'stroke="#000">{text}</text></svg>')
     converted = subprocess.run(["rsvg-convert", "-f", "svg"], input=source, text=True, capture_output=True, check=True)
     result = EMPTY
     for data in re.findall(r' d="([^"]+)"', converted.stdout):

@@ -5,7 +5,8 @@ import random
 from common.canvas import Canvas
 from common.paint import fade, linear, radial, vertical
 from common.palette import CREAM, GOLD, GREEN, STONE, WHITE, shade, tint
-from common.shapes import arc, circle, ellipse, grow, line, polar, rect, rim, ring, rounded, scale, shape, star, taper, union
+from common.shapes import (arc, circle, ellipse, grow, line, polar, rect, rim, ring, rounded, scale, shape,
+                           star, taper, union)
 
 EFFECTS = []
 
@@ -58,7 +59,8 @@ def dust(canvas):
 
 @effect(box=centred(72))
 def smoke(canvas):
-    _puff(canvas, [(0, 0, 22), (-19, 6, 14), (-12, -16, 15), (10, -18, 14), (21, 1, 13), (11, 18, 14), (-8, 20, 12)], "#cfcbd4")
+    _puff(canvas, [(0, 0, 22), (-19, 6, 14), (-12, -16, 15), (10, -18, 14), (21, 1, 13), (11, 18, 14), (-8, 20, 12)],
+          "#cfcbd4")
     canvas.fill(taper(arc(-2, -6, 13, 100, 220), 0, 3, 0), "#cfcbd4")
 
 

@@ -43,7 +43,8 @@ def rain_arrow(canvas):
     for x, y in ((-16, 6), (16, 6), (0, 11)):
         with canvas.at(x + 2, y, 162, 0.92):
             motifs.arrow(canvas)
-    cloud = union(circle(-18, -17, 9), circle(-5, -23, 11), circle(9, -21, 9.5), circle(19, -16, 8), rect(-18, -18, 37, 10))
+    cloud = union(circle(-18, -17, 9), circle(-5, -23, 11), circle(9, -21, 9.5), circle(19, -16, 8),
+                  rect(-18, -18, 37, 10))
     canvas.part(cloud, "#eef6ff", 3, cast=2)
 
 
@@ -81,7 +82,8 @@ def statue_turret(canvas):
 def griffon(canvas):
     canvas.part(shape("M-6 -14L-24 -30L-21 -8Z"), BRONZE, 2)
     canvas.part(shape("M-20 -2L-31 22L-21 19L-19 30L-9 24L-1 32L5 22L15 26L10 2Z"), BRONZE, 3)
-    canvas.part(shape("M14 -16C2 -27 -14 -22 -28 -12L-20 -9L-28 3L-19 2L-21 15L-11 10L-6 20L1 12L10 17L14 0Z"), "#fffaf0", 3, cast=2)
+    canvas.part(shape("M14 -16C2 -27 -14 -22 -28 -12L-20 -9L-28 3L-19 2L-21 15L-11 10L-6 20L1 12L10 17L14 0Z"),
+                "#fffaf0", 3, cast=2)
     canvas.part(shape("M6 1L24 2Q18 11 8 8Z"), DEEP_GOLD, 1)
     canvas.part(shape("M12 -15C28 -16 34 -2 27 11Q25 2 18 2L3 2Q11 -5 12 -15Z"), GOLD, 2, 1.2)
     canvas.fill(shape("M-7 -13L8 -8Q3 0 -3 -3Q-7 -6 -7 -13Z"))
@@ -203,7 +205,8 @@ def mode_dual(canvas):
 
 @icon()
 def mode_defense(canvas):
-    joints = union(*(rect(-30, y, 60, 1) for y in (-2, 8, 18)), *(rect(x, y, 1, 10) for x, y in ((-9, -2), (9, -2), (-14, 8))))
+    joints = union(*(rect(-30, y, 60, 1) for y in (-2, 8, 18)),
+                   *(rect(x, y, 1, 10) for x, y in ((-9, -2), (9, -2), (-14, 8))))
     canvas.part(shape("M-17 -10L17 -10L21 28L-21 28Z"), STONE, 4, details=[(joints, shade(STONE))])
     battlement = rect(-23, -27, 46, 18, 2) - mirrored(rect(5.5, -30, 7, 10))
     canvas.part(battlement, tint(STONE, 0.3), 2.5, cast=3)

@@ -37,8 +37,9 @@ def defeat():
     crack = shape("M6 -60L-8 -24L8 -8L-8 14L6 30L-2 60L-70 60L-70 -60Z")
     with canvas.outlined(3.4, 1.7):
         with canvas.at(-42, -4, -32):
-            canvas.part(shape("M0 -72Q-26 -76 -56 -62L-42 -54L-58 -40L-38 -38L-46 -22Q-20 -34 0 -28Z") - circle(-22, -50, 5),
-                        faded, 4)
+            canvas.part(
+                shape("M0 -72Q-26 -76 -56 -62L-42 -54L-58 -40L-38 -38L-46 -22Q-20 -34 0 -28Z") - circle(-22, -50, 5),
+                faded, 4)
             canvas.part(rect(-3.5, -78, 7, 130, 3), shade(TIMBER, 0.5), 2)
         with canvas.at(56, -20, 215, 2.3):
             motifs.sword(canvas, "#b4b8c4", "#868ca0", "#b89058")

@@ -37,7 +37,8 @@ def _trigram(angle, broken):
 
 _UPPER_SWIRL = rotate(((circle(0, 0, 10) & rect(-10, -10, 20, 10)) | circle(-5, 0, 5)) - circle(5, 0, 5), 34)
 _TRIGRAMS = union(_trigram(214, (0, 0, 0)), _trigram(34, (1, 1, 1)), _trigram(-34, (1, 0, 1)), _trigram(146, (0, 1, 0)))
-_SMALL_STARS = union(*(_star(x, y, 2.3, angle) for x, y, angle in ((-9, -15, 20), (-5, -10.5, 45), (-5, -4.5, 0), (-9, 0, 20))))
+_SMALL_STARS = union(*(_star(x, y, 2.3, angle)
+                       for x, y, angle in ((-9, -15, 20), (-5, -10.5, 45), (-5, -4.5, 0), (-9, 0, 20))))
 _ARMS = shape("M-11 -6L-1 -6L-1 2Q-1 7 -6 7Q-11 7 -11 2Z")
 
 FLAGS = {

@@ -47,7 +47,8 @@ def nugget(canvas):
 
 
 def sword(canvas, blade=SILVER, edge=BLADE_SHADE, hilt=GOLD):
-    canvas.part(shape("M-4.5 12Q-8 -14 -5 -23L0 -34L5 -23Q8 -14 4.5 12Z"), blade, 0, 1, details=[(rect(0, -40, 9, 60), edge)])
+    canvas.part(shape("M-4.5 12Q-8 -14 -5 -23L0 -34L5 -23Q8 -14 4.5 12Z"), blade, 0, 1, details=[(rect(0, -40, 9,
+                                                                                                       60), edge)])
     canvas.part(rect(-3, 14, 6, 13, 1), LEATHER, 1.5)
     canvas.part(line("M-10 11.5Q0 16 10 11.5", 5.5), hilt, 1.5)
     canvas.part(circle(0, 28.5, 4.2), hilt, 1.5)
@@ -80,7 +81,8 @@ def pick(canvas, head=SILVER):
 
 def round_shield(canvas, radius=26, color=BLUE):
     canvas.part(circle(0, 0, radius), GOLD, radius * 0.1, 1.3)
-    canvas.part(circle(0, 0, radius * 0.77), color, radius * 0.14, details=[(star(0, 0, radius * 0.66, radius * 0.36, 8), GOLD)])
+    canvas.part(circle(0, 0, radius * 0.77), color, radius * 0.14, details=[(star(0, 0, radius * 0.66, radius * 0.36,
+                                                                                  8), GOLD)])
     canvas.part(circle(0, 0, radius * 0.22), tint(GOLD, 0.3), radius * 0.07)
 
 
@@ -96,8 +98,11 @@ def helmet(canvas, metal=GOLD, crest=BLUE):
     strands = union(*(line([(-2, -4), tip], 1) for tip in ((8, -34), (-8, -34), (-22, -26), (-31, -10))))
     canvas.part(plume, crest, 2.5, details=[(strands, shade(crest))])
     canvas.part(rect(0, -2, 17, 20, 4), "#5a3020", 0)
-    canvas.part(shape("M-21 22Q-15 14 -17 4C-20 -24 20 -24 20 2L21 14L16 12L15 3Q8 0 3 4Q6 9 12 10L16 28Q2 24 -3 14Q-10 22 -21 22Z"),
-                metal, 2.6, 1.4, details=[(line("M-19 2Q0 -9 21 -4", 2.6), shade(metal))], cast=2)
+    canvas.part(
+        shape(
+            "M-21 22Q-15 14 -17 4C-20 -24 20 -24 20 2L21 14L16 12L15 3Q8 0 3 4Q6 9 12 10L16 28"
+            "Q2 24 -3 14Q-10 22 -21 22Z"
+        ), metal, 2.6, 1.4, details=[(line("M-19 2Q0 -9 21 -4", 2.6), shade(metal))], cast=2)
 
 
 def recruit(canvas, cap=BLUE):
@@ -169,7 +174,8 @@ def sack(canvas, cloth="#d8a860", cord=BLUE):
 def chest_base(canvas, wood=TIMBER, metal=GOLD):
     planks = rect(-30, 7, 60, 1) | rect(-30, 15, 60, 1)
     bands = mirrored(rect(18, -4, 9, 30)) | rect(-30, -2, 60, 4.5)
-    canvas.part(rounded(shape("M-27 -2L27 -2L25 23L-25 23Z"), 2), wood, 2.5, details=[(planks, shade(wood)), (bands, metal)])
+    canvas.part(rounded(shape("M-27 -2L27 -2L25 23L-25 23Z"), 2), wood, 2.5, details=[(planks, shade(wood)),
+                                                                                      (bands, metal)])
     canvas.fill(mirrored(circle(22, 9, 1.1) | circle(21.5, 18, 1.1)), shade(shade(metal)))
 
 
@@ -199,7 +205,8 @@ def crown(canvas):
     canvas.part(shape("M-22 16L-27 -13L-12 -1L0 -20L12 -1L27 -13L22 16Z"), GOLD, 3, 1.4)
     for x, y in ((-27, -14), (0, -21), (27, -14)):
         canvas.part(circle(x, y, 4), tint(GOLD, 0.3), 1.2)
-    canvas.part(rect(-24, 13, 48, 9, 3.5), BRONZE, 2, 1, details=[(mirrored(circle(14, 17.5, 2.4)) | circle(0, 17.5, 2.4), MAGIC)])
+    canvas.part(rect(-24, 13, 48, 9, 3.5), BRONZE, 2, 1,
+                details=[(mirrored(circle(14, 17.5, 2.4)) | circle(0, 17.5, 2.4), MAGIC)])
     canvas.part(shape("M0 -6L5.5 2L0 10L-5.5 2Z"), CRIMSON, 1.8)
 
 

@@ -22,22 +22,39 @@ ARROW_LEFT = rounded(shape("M-27 0L-1 -25L-1 -10L25 -10L25 10L-1 10L-1 25Z"), 2)
 
 # Plain signs that stand on coloured buttons.
 GLYPHS = {
-    "pause": mirrored(rect(5, -22, 14, 44, 4)),
-    "play": rounded(shape("M-17 -27L28 0L-17 27Z"), 4),
-    "fast_forward": rounded(shape("M-26 -22L3 0L-26 22Z"), 2.5) | rounded(shape("M0 -22L30 0L0 22Z"), 2.5),
-    "close": line("M-17 -17L17 17", 13) | line("M17 -17L-17 17", 13),
-    "check": line("M-20 2L-7 16L20 -16", 13),
-    "plus": rect(-7.5, -24, 15, 48, 4) | rect(-24, -7.5, 48, 15, 4),
-    "minus": rect(-24, -7.5, 48, 15, 4),
-    "back": ARROW_LEFT,
-    "next": scale(ARROW_LEFT, -1, 1),
-    "info": circle(0, -20, 7) | rounded(shape("M-11 -8L6.5 -8L6.5 18L12 18L12 26L-12 26L-12 18L-6.5 18L-6.5 0L-11 0Z"), 1.5),
-    "settings": rounded(union(circle(0, 0, 20), *(rotate(rect(-6, -27, 12, 54), a) for a in (0, 45, 90, 135))), 2) - circle(0, 0, 9),
-    "home": rounded(shape("M0 -27L30 1L20 1L20 25L6 25L6 8L-6 8L-6 25L-20 25L-20 1L-30 1Z"), 1.8),
-    "restart": line(arc(0, 2, 19, 105, 390), 10) | rounded(shape("M19 -29L27 -2L-1 -5Z"), 1.2),
-    "restore": union(rounded(shape("M-6 -27L6 -27L6 -8L17 -8L0 12L-17 -8L-6 -8Z"), 1.2), line("M-22 8L-22 22L22 22L22 8", 8)),
-    "quit": line(arc(0, 3, 20, 42, 318), 9) | line("M0 -23L0 0", 9),
-    "retreat": rounded(shape("M-29 -6L-4 -28L-4 -15C35 -17 37 24 2 28C19 16 14 3 -4 3L-4 16Z"), 0.8),
+    "pause":
+    mirrored(rect(5, -22, 14, 44, 4)),
+    "play":
+    rounded(shape("M-17 -27L28 0L-17 27Z"), 4),
+    "fast_forward":
+    rounded(shape("M-26 -22L3 0L-26 22Z"), 2.5) | rounded(shape("M0 -22L30 0L0 22Z"), 2.5),
+    "close":
+    line("M-17 -17L17 17", 13) | line("M17 -17L-17 17", 13),
+    "check":
+    line("M-20 2L-7 16L20 -16", 13),
+    "plus":
+    rect(-7.5, -24, 15, 48, 4) | rect(-24, -7.5, 48, 15, 4),
+    "minus":
+    rect(-24, -7.5, 48, 15, 4),
+    "back":
+    ARROW_LEFT,
+    "next":
+    scale(ARROW_LEFT, -1, 1),
+    "info":
+    circle(0, -20, 7) | rounded(shape("M-11 -8L6.5 -8L6.5 18L12 18L12 26L-12 26L-12 18L-6.5 18L-6.5 0L-11 0Z"), 1.5),
+    "settings":
+    rounded(union(circle(0, 0, 20), *(rotate(rect(-6, -27, 12, 54), a)
+                                      for a in (0, 45, 90, 135))), 2) - circle(0, 0, 9),
+    "home":
+    rounded(shape("M0 -27L30 1L20 1L20 25L6 25L6 8L-6 8L-6 25L-20 25L-20 1L-30 1Z"), 1.8),
+    "restart":
+    line(arc(0, 2, 19, 105, 390), 10) | rounded(shape("M19 -29L27 -2L-1 -5Z"), 1.2),
+    "restore":
+    union(rounded(shape("M-6 -27L6 -27L6 -8L17 -8L0 12L-17 -8L-6 -8Z"), 1.2), line("M-22 8L-22 22L22 22L22 8", 8)),
+    "quit":
+    line(arc(0, 3, 20, 42, 318), 9) | line("M0 -23L0 0", 9),
+    "retreat":
+    rounded(shape("M-29 -6L-4 -28L-4 -15C35 -17 37 24 2 28C19 16 14 3 -4 3L-4 16Z"), 0.8),
 }
 
 
@@ -127,7 +144,8 @@ def shop(canvas):
 
 @icon()
 def upgrade(canvas):
-    canvas.part(shape("M-31 -1L25 -1L25 8Q12 10 11 17L20 27L-16 27L-7 17Q-8 11 -15 10Q-27 8 -31 -1Z"), "#b4bacb", 3, 1.4)
+    canvas.part(shape("M-31 -1L25 -1L25 8Q12 10 11 17L20 27L-16 27L-7 17Q-8 11 -15 10Q-27 8 -31 -1Z"), "#b4bacb", 3,
+                1.4)
     with canvas.at(2, -16, scale=1.25):
         motifs.up_arrow(canvas)
 
@@ -141,7 +159,8 @@ def battle(canvas):
 
 
 def _globe(canvas):
-    land = shape("M-22 -16L-4 -21L1 -10L-9 -2L-5 8L-11 20L-16 6L-25 -2Z") | shape("M8 -4L14 -16L26 -8L26 10L13 21L10 9L4 4Z")
+    land = shape("M-22 -16L-4 -21L1 -10L-9 -2L-5 8L-11 20L-16 6L-25 -2Z") | shape(
+        "M8 -4L14 -16L26 -8L26 10L13 21L10 9L4 4Z")
     canvas.part(circle(0, 0, 25), "#62bcf4", 3.5, 1.4, details=[(rounded(land.buffer(1.5), 2), GREEN)])
 
 
@@ -164,7 +183,8 @@ def language(canvas):
 @icon()
 def video(canvas):
     sprockets = union(*(rect(x, y, 5, 5, 1.2) for x in (-24, 19) for y in (-16.5, -7.2, 2.2, 11.5)))
-    canvas.part(rect(-28, -21, 56, 42, 6), NAVY, 2, details=[(sprockets, CHALK), (rect(-15.5, -17, 31, 34, 3), "#4aa4f4")])
+    canvas.part(rect(-28, -21, 56, 42, 6), NAVY, 2, details=[(sprockets, CHALK), (rect(-15.5, -17, 31, 34,
+                                                                                       3), "#4aa4f4")])
     canvas.part(rounded(shape("M-7 -12L12 0L-7 12Z"), 1.6), CHALK, 1.5)
 
 

@@ -166,7 +166,8 @@ def gems_1(canvas):
 
 @icon(size=PACK)
 def gems_2(canvas):
-    for x, y, size, angle in ((0, -16, 1.7, 0), (-25, 6, 1.25, -28), (25, 6, 1.25, 28), (-11, 22, 1.05, -8), (13, 23, 0.95, 14)):
+    for x, y, size, angle in ((0, -16, 1.7, 0), (-25, 6, 1.25, -28), (25, 6, 1.25, 28), (-11, 22, 1.05, -8),
+                              (13, 23, 0.95, 14)):
         _gem(canvas, x, y, size, angle)
     _twinkles(canvas, (-12, -30, 9), (34, 0, 6))
 
@@ -175,7 +176,8 @@ def gems_2(canvas):
 def gems_3(canvas):
     canvas.part(ellipse(0, -24, 32, 10), shade(shade(BLUE)), 0)
     _heap(canvas, _gem, (2, 3), -25, 0.95)
-    canvas.part(shape("M-26 -10L26 -10C56 10 52 44 0 44C-52 44 -56 10 -26 -10Z"), BLUE, 7, 2, details=[(star(0, 19, 15, 8, 8), GOLD)])
+    canvas.part(shape("M-26 -10L26 -10C56 10 52 44 0 44C-52 44 -56 10 -26 -10Z"), BLUE, 7, 2,
+                details=[(star(0, 19, 15, 8, 8), GOLD)])
     canvas.part(shape("M-36 -25Q0 -12 36 -25L26 -7Q0 0 -26 -7Z"), tint(BLUE, 0.2), 3, cast=3)
     canvas.part(line("M-26 -7Q0 1 26 -7", 5), GOLD, 1.4)
     _gem(canvas, -36, 38, 0.95, -20)

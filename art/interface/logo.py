@@ -3,7 +3,8 @@
 from common.canvas import Canvas
 from common.paint import linear, vertical
 from common.palette import BLUE, BRONZE, CREAM, GOLD, INK, LEATHER, MAGIC, NAVY, SILVER, WHITE, shade, tint
-from common.shapes import circle, ellipse, grow, line, mirrored, move, rect, rim, rotate, rounded, scale, shape, star, union
+from common.shapes import (circle, ellipse, grow, line, mirrored, move, rect, rim, rotate, rounded, scale, shape,
+                           star, union)
 
 from .ornaments import laurel_branch
 
@@ -30,7 +31,8 @@ def _word():
 
 
 def _sword(canvas):
-    canvas.part(shape("M-120 -11L170 -11L204 0L170 11L-120 11Z"), SILVER, 0, details=[(rect(-130, 0, 340, 12), "#a4b2c8")])
+    canvas.part(shape("M-120 -11L170 -11L204 0L170 11L-120 11Z"), SILVER, 0, details=[(rect(-130, 0, 340,
+                                                                                            12), "#a4b2c8")])
     canvas.part(rect(-172, -6.5, 48, 13, 3), LEATHER, 3,
                 details=[(line([(x, -8), (x - 4, 8)], 1.5), INK) for x in (-160, -150, -140)])
     canvas.part(shape("M-132 -16Q-130 -25 -116 -27Q-123 0 -116 27Q-130 25 -132 16Z"), GOLD, 2.5, 1.4)
@@ -50,8 +52,8 @@ def build():
                             details=[(line("M170 -26L254 -7", 8) | line("M170 42L250 48", 8), shade(GOLD))])
         with canvas.at(0, 57, scale=0.86):
             _sword(canvas)
-        canvas.part(shape("M-208 -44Q0 -76 208 -44L200 48Q0 26 -200 48Z"), vertical(tint(BLUE, 0.15), BLUE, NAVY), 0, cast=5,
-                    details=[(line("M-210 -43Q0 -75 210 -43", 9) | line("M-202 47Q0 25 202 47", 9), GOLD)])
+        canvas.part(shape("M-208 -44Q0 -76 208 -44L200 48Q0 26 -200 48Z"), vertical(tint(BLUE, 0.15), BLUE, NAVY), 0,
+                    cast=5, details=[(line("M-210 -43Q0 -75 210 -43", 9) | line("M-202 47Q0 25 202 47", 9), GOLD)])
     canvas.fill(grow(word | move(word, 0, 5), 4.2), INK)
     canvas.fill(move(word, 0, 4.5) | move(word, 0, 2), "#b8601c")
     canvas.fill(word, linear((0, CREAM), (0.42, "#ffe27a"), (0.6, "#ffc21f"), (1, "#f59a1c")))

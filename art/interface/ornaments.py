@@ -20,11 +20,14 @@ def ribbon(name, color):
     with canvas.outlined():
         for side in (dict(), dict(x=280, flip=True)):
             with canvas.at(**side):
-                canvas.part(tail, shade(color), 0, details=[(line("M0 24L60 22", 4) | line("M0 64L70 62", 4), shade(trim))])
+                canvas.part(tail, shade(color), 0,
+                            details=[(line("M0 24L60 22", 4) | line("M0 64L70 62", 4), shade(trim))])
                 canvas.part(shape("M40 52L66 52L66 64Z"), shade(shade(shade(color))), 0)
-        canvas.part(shape("M36 8Q36 4 42 4L238 4Q244 4 244 8Q241 30 241 50Q241 54 236 54L44 54Q39 54 39 50Q39 30 36 8Z"),
-                    vertical(tint(color, 0.22), color, shade(color, 0.55)), 0, cast=3,
-                    details=[(rect(0, 0, 280, 8.5), tint(trim, 0.3)), (rect(0, 49.5, 280, 9), trim)])
+        canvas.part(
+            shape("M36 8Q36 4 42 4L238 4Q244 4 244 8Q241 30 241 50Q241 54 236 54L44 54Q39 54 39 50Q39 30 36 8Z"),
+            vertical(tint(color, 0.22), color, shade(color, 0.55)), 0, cast=3, details=[(rect(0, 0, 280,
+                                                                                              8.5), tint(trim, 0.3)),
+                                                                                        (rect(0, 49.5, 280, 9), trim)])
     canvas.fill(rect(37, 8.5, 206, 1.6), INK, 0.3)
     canvas.fill(rect(39, 48.5, 202, 1), INK, 0.3)
     save(canvas, f"ribbon_{name}", 280, 70, borders=(72, 0, 72, 0))
@@ -62,7 +65,8 @@ def spinner():
     canvas = Canvas()
     with canvas.outlined(1.8):
         for index in range(9):
-            canvas.part(circle(*polar(22, index * 37), 2.4 + index * 0.5), mix("#c9782a", tint(GOLD, 0.5), index / 8), 1)
+            canvas.part(circle(*polar(22, index * 37), 2.4 + index * 0.5), mix("#c9782a", tint(GOLD, 0.5), index / 8),
+                        1)
     canvas.save("Textures/UI/spinner", (-32, -32, 64, 64))
 
 

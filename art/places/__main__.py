@@ -1,4 +1,4 @@
-"""The battlefields (Textures/Places and Backgrounds). Name some, as in `python3 -m places meadow`, to paint only those."""
+"""The battlefields (Textures/Places and Backgrounds); with names as arguments, only those."""
 
 import sys
 

@@ -56,7 +56,8 @@ def foliage(canvas, x, y, radius, color, squash=0.8):
     canvas.fill(puff(chance, x - radius * 0.14, y - radius * 0.24, radius * 0.9, squash, 13) & body, color)
     dabs = [ellipse(x + radius * chance.uniform(-0.6, 0.5), y + radius * squash * chance.uniform(-0.35, 0.2),
                     radius * 0.1, radius * 0.06, chance.uniform(-40, 10)) for _ in range(5)]
-    canvas.fill(union(puff(chance, x - radius * 0.3, y - radius * 0.6 * squash, radius * 0.55, 0.6), *dabs) & body, light)
+    canvas.fill(
+        union(puff(chance, x - radius * 0.3, y - radius * 0.6 * squash, radius * 0.55, 0.6), *dabs) & body, light)
 
 
 def relief(canvas, geometry, color, shade_color, drop, opacity=1):

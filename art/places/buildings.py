@@ -1,7 +1,7 @@
 """Buildings in the battlefield's projection. Each has its nearest corner or its foot on the origin."""
 
 from common.paint import vertical
-from common.palette import BLUE, BRONZE, CREAM, GOLD, LINEN, RED, tint
+from common.palette import BLUE, BRONZE, CREAM, GOLD, LINEN, RED, STEEL, tint
 from common.shapes import circle, ellipse, line, mirrored, move, polar, rect, rotate, rounded, shape, star, taper, union
 
 from .brush import SHADOW, dim, foliage, shadow, sheared, solid
@@ -23,7 +23,8 @@ def on_right(geometry):
 
 
 def archway(x, y, width, height):
-    return circle(x, y - height + width / 2, width / 2) | rect(x - width / 2, y - height + width / 2, width, height - width / 2)
+    return circle(x, y - height + width / 2, width / 2) | rect(x - width / 2, y - height + width / 2, width,
+                                                               height - width / 2)
 
 
 def block(canvas, left, right, height, color, lift=0):
@@ -31,13 +32,16 @@ def block(canvas, left, right, height, color, lift=0):
     top = -lift - height
     canvas.fill(on_left(rect(-left, top, left + 0.6, height)), color)
     canvas.fill(on_right(rect(0, top, right, height)), dim(color, 0.33))
-    canvas.fill(shape([(0, top), (-left, top - left / 2), (right - left, top - (left + right) / 2), (right, top - right / 2)]),
-                tint(color, 0.4))
+    canvas.fill(
+        shape([(0, top), (-left, top - left / 2), (right - left, top - (left + right) / 2), (right, top - right / 2)]),
+        tint(color, 0.4))
 
 
 def cast_shadow(canvas, left, right):
-    canvas.fill(rounded(shape([(-left - 6, -left / 2), (0, 8), (50, 14), (right + 56, 10 - right / 2), (right, -right / 2 - 20)]), 6),
-                SHADOW, 0.2)
+    canvas.fill(
+        rounded(
+            shape([(-left - 6, -left / 2), (0, 8), (50, 14), (right + 56, 10 - right / 2), (right, -right / 2 - 20)]),
+            6), SHADOW, 0.2)
 
 
 def gable_roof(canvas, left, right, height, rise, wall, roof, courses=4):
@@ -62,7 +66,8 @@ def pillar(canvas, height, color=MARBLE, width=30, broken=False):
     shaft |= ellipse(0, 0, half, half / 2)
     canvas.fill(shaft, color)
     canvas.fill(shaft & rect(half * 0.3, -999, 99, 1100), dim(color, 0.3))
-    canvas.fill(union(*(rect(x * half, -height + 12, width * 0.06, height - 12) for x in (-0.55, -0.12))), dim(color, 0.18))
+    canvas.fill(union(*(rect(x * half, -height + 12, width * 0.06, height - 12) for x in (-0.55, -0.12))),
+                dim(color, 0.18))
     if not broken:
         with canvas.at(0, -height + half * 0.7):
             block(canvas, half * 1.35, half * 1.35, width * 0.3, color)
@@ -103,10 +108,12 @@ def temple(canvas, roof=TERRACOTTA):
 def cottage(canvas, wall="#f6e4bc", roof=TERRACOTTA, logs=False):
     cast_shadow(canvas, 104, 140)
     block(canvas, 104, 140, 92, wall)
-    timber = union(*(on_left(rect(-104, y, 104, 2.5)) | on_right(rect(0, y, 140, 2.5)) for y in range(-84, 0, 14))) if logs else \
-        union(*(on_left(rect(x, -92, 7, 92)) for x in (-104, -7)), *(on_right(rect(x, -92, 7, 92)) for x in (0, 66, 133)),
-              on_left(rect(-104, -14, 104, 14)), on_right(rect(0, -14, 140, 14)))
-    canvas.fill(timber, dim(BARK, 0.3), 0.75)
+    if logs:
+        beams = [on_left(rect(-104, y, 104, 2.5)) | on_right(rect(0, y, 140, 2.5)) for y in range(-84, 0, 14)]
+    else:
+        beams = [on_left(rect(x, -92, 7, 92)) for x in (-104, -7)] + [on_left(rect(-104, -14, 104, 14))]
+        beams += [on_right(rect(x, -92, 7, 92)) for x in (0, 66, 133)] + [on_right(rect(0, -14, 140, 14))]
+    canvas.fill(union(*beams), dim(BARK, 0.3), 0.75)
     canvas.fill(on_left(archway(-52, 0, 44, 70)), dim(BARK, 0.2))
     canvas.fill(on_left(archway(-52, 0, 34, 65)), DOORWAY)
     for x in (22, 88):
@@ -125,7 +132,8 @@ def watchtower(canvas, roof="#b85838"):
     solid(canvas, mirrored(line("M50 -14L38 -220", 11)) | line("M0 10L0 -200", 12), BARK, 4)
     with canvas.at(0, -124):
         block(canvas, 54, 54, 38, tint(BARK, 0.15))
-        canvas.fill(union(*(on_left(rect(-x, -38, 2, 38)) | on_right(rect(x, -38, 2, 38)) for x in (13, 27, 41))), dim(BARK))
+        canvas.fill(union(*(on_left(rect(-x, -38, 2, 38)) | on_right(rect(x, -38, 2, 38)) for x in (13, 27, 41))),
+                    dim(BARK))
         canvas.fill(shape("M0 -43L-44 -65L0 -87L44 -65Z"), dim(BARK, 0.5))
     canvas.fill(shape("M0 -196L-70 -228L0 -296Z"), roof)
     canvas.fill(shape("M0 -196L70 -228L0 -296Z"), dim(roof, 0.33))
@@ -138,9 +146,13 @@ def tent(canvas, color="#d0543c", cloth=LINEN):
     for index in range(8):
         (x1, y1), (x2, y2) = ((x, -y * 0.36) for x, y in (polar(96, -90 + (index + i) * 22.5) for i in (0, 1)))
         stripe = dim(color if index % 2 else cloth, max(0, index - 4) * 0.11)
-        canvas.fill(shape([(x1, y1 - 20), (x2 + 0.5, y2 - 20), (x2 * 0.92 + 0.5, y2 - 92), (x1 * 0.92, y1 - 92)]), dim(stripe, 0.14))
-        canvas.fill(shape(f"M0 -172Q{x1 * 0.4} {y1 - 118} {x1} {y1 - 92}Q{(x1 + x2) / 2} {(y1 + y2) / 2 - 70} {x2 + 0.5} {y2 - 92}"
-                          f"Q{x2 * 0.4} {y2 - 118} 0 -172Z"), stripe)
+        canvas.fill(shape([(x1, y1 - 20), (x2 + 0.5, y2 - 20), (x2 * 0.92 + 0.5, y2 - 92), (x1 * 0.92, y1 - 92)]),
+                    dim(stripe, 0.14))
+        canvas.fill(
+            shape(
+                f"M0 -172Q{x1 * 0.4} {y1 - 118} {x1} {y1 - 92}"
+                f"Q{(x1 + x2) / 2} {(y1 + y2) / 2 - 70} {x2 + 0.5} {y2 - 92}"
+                f"Q{x2 * 0.4} {y2 - 118} 0 -172Z"), stripe)
     canvas.fill(shape("M-24 -46Q-30 -10 -52 8L2 14Q-18 -10 -24 -46Z"), DOORWAY)
 
 
@@ -151,8 +163,9 @@ def obelisk(canvas, color="#e8c088", glyphs=None):
     canvas.fill(shape("M0 -28L30 -43L20 -226L0 -216Z"), dim(color, 0.33))
     canvas.fill(shape("M0 -216L-20 -226L0 -262Z"), glyphs or GOLD)
     canvas.fill(shape("M0 -216L20 -226L0 -262Z"), dim(glyphs or BRONZE, 0.15))
-    marks = union(circle(-11, -186, 6) - circle(-11, -186, 3), line("M-17 -164L-12 -156L-7 -164", 3), star(-13, -134, 9, 3, 4),
-                  line("M-19 -110L-8 -110", 3), line("M-19 -101L-8 -101", 3), shape("M-21 -66L-14 -84L-7 -66Z"))
+    marks = union(
+        circle(-11, -186, 6) - circle(-11, -186, 3), line("M-17 -164L-12 -156L-7 -164", 3), star(-13, -134, 9, 3, 4),
+        line("M-19 -110L-8 -110", 3), line("M-19 -101L-8 -101", 3), shape("M-21 -66L-14 -84L-7 -66Z"))
     canvas.fill(on_left(marks), glyphs or dim(color, 0.35))
 
 
@@ -178,7 +191,8 @@ def galley(canvas, sail=BLUE):
     canvas.fill(union(*(line(f"M{x - 6} -190Q{x + 26} -116 {x} -44", 19) for x in (-30, 8, 46))) & cloth, sail)
     canvas.fill(cloth - move(cloth, -14, -10), SHADOW, 0.18)
     hull = shape("M-112 -48Q0 -24 112 -56Q106 2 60 4L-60 6Q-102 0 -112 -48Z")
-    solid(canvas, union(hull, taper("M-102 -36Q-132 -70 -108 -92", 20, 10, 8), taper("M102 -42Q122 -62 118 -88", 20, 7)), BARK, 12)
+    solid(canvas, union(hull, taper("M-102 -36Q-132 -70 -108 -92", 20, 10, 8), taper("M102 -42Q122 -62 118 -88", 20,
+                                                                                     7)), BARK, 12)
     canvas.fill(line("M-104 -38Q0 -16 106 -46", 6), GOLD)
     canvas.fill(union(*(line([(x, -18), (x - 22, 18)], 4) for x in range(-50, 70, 26))), "#e4bc80")
 
@@ -226,10 +240,11 @@ def standard(canvas, enemy):
     cloth = shape("M-32 -192L34 -192Q28 -140 38 -84L6 -102L-24 -82Q-36 -140 -32 -192Z")
     canvas.fill(cloth, trim)
     solid(canvas, cloth.buffer(-4), color, 9, 0.12)
-    device = line("M-14 -164L1 -149L16 -164", 8) | line("M-12 -142L3 -127L18 -142", 8) if enemy else star(1, -148, 21, 11, 8)
+    device = line("M-14 -164L1 -149L16 -164", 8) | line("M-12 -142L3 -127L18 -142", 8) if enemy else star(
+        1, -148, 21, 11, 8)
     canvas.fill(device, trim)
-    finial = mirrored(taper("M0 -212Q18 -214 16 -236", 9, 1)) if enemy else star(0, -222, 15, 7, 4)
-    solid(canvas, rect(-40, -198, 82, 9, 4) | finial, LINEN if enemy else GOLD, 3)
+    finial = shape("M0 -244L10 -218L0 -208L-10 -218Z") if enemy else star(0, -222, 15, 7, 4)
+    solid(canvas, rect(-40, -198, 82, 9, 4) | finial, STEEL if enemy else GOLD, 3)
 
 
 def brazier(canvas):
@@ -246,9 +261,12 @@ def castle(canvas, color, roof, windows=DOORWAY):
     """Seen from afar and from the front."""
     for x, width, height in ((0, 170, 60), (-12, 62, 124), (-82, 34, 96), (84, 34, 90), (36, 28, 146)):
         merlons = union(*(rect(left, -height - 8, 8, 9) for left in range(int(x - width / 2), int(x + width / 2), 14)))
-        solid(canvas, rect(x - width / 2, -height, width, height + 70) | (merlons if width > 40 else shape([])), color, 11, 0.15)
+        solid(canvas,
+              rect(x - width / 2, -height, width, height + 70) | (merlons if width > 40 else shape([])), color, 11,
+              0.15)
         if width < 40:
-            solid(canvas, shape([(x - width * 0.7, -height), (x, -height - 48), (x + width * 0.7, -height)]), roof, 10, 0.15)
+            solid(canvas, shape([(x - width * 0.7, -height), (x, -height - 48), (x + width * 0.7, -height)]), roof, 10,
+                  0.15)
         canvas.fill(archway(x, 14, 28, 48) if width > 99 else archway(x - 3, -height + 36, 9, 20), windows)
 
 

@@ -64,8 +64,9 @@ def strata(tile, top, foot, rock, ground, edge):
     clefts = []
     for x in tile.spaced(120):
         width, bend = chance.uniform(26, 60), chance.uniform(-12, 12)
-        clefts.append(shape([(x, top), (x + width, top), (x + width + bend, (top + foot) / 2), (x + width * 0.8, foot + 20),
-                             (x + 14, foot + 20), (x + bend, (top + foot) / 2 + 10), (x + 8, top + 30)]))
+        clefts.append(
+            shape([(x, top), (x + width, top), (x + width + bend, (top + foot) / 2), (x + width * 0.8, foot + 20),
+                   (x + 14, foot + 20), (x + bend, (top + foot) / 2 + 10), (x + 8, top + 30)]))
     shaded = union(*clefts)
     tile.fill(shaded & face, "#5c2848", 0.3)
     tile.fill((shaded - move(shaded, -7, 0)) & face, "#4c2040", 0.35)
@@ -77,11 +78,15 @@ def earth(tile, top, foot, rock, ground, edge):
     face = tile.between(top, tile.wave(foot + 2, 8, 150))
     tile.fill(face, rock)
     tile.fill(tile.between(tile.wave((top + foot) / 2 + 10, 14, 260), foot + 30) & face, dim(rock, 0.22))
-    stones = tile.scatter(lambda: ellipse(0, 0, chance.uniform(9, 22), chance.uniform(7, 13), -20), 60, top + 36, foot - 8)
+    stones = tile.scatter(lambda: ellipse(0, 0, chance.uniform(9, 22), chance.uniform(7, 13), -20), 60, top + 36,
+                          foot - 8)
     tile.fill(stones, "#8c8088")
     tile.fill(stones & move(stones, -4, -5), "#b8aca4")
-    roots = [taper(f"M{x} {top}Q{x + chance.uniform(-34, 34)} {top + reach * 0.6} {x + chance.uniform(-20, 20)} {top + reach}", 13, 6, 1)
-             for x in tile.spaced(80, 0.7) for reach in [(foot - top) * chance.uniform(0.5, 0.95)]]
+    roots = [
+        taper(
+            f"M{x} {top}Q{x + chance.uniform(-34, 34)} {top + reach * 0.6} {x + chance.uniform(-20, 20)} {top + reach}",
+            13, 6, 1) for x in tile.spaced(80, 0.7) for reach in [(foot - top) * chance.uniform(0.5, 0.95)]
+    ]
     tile.fill(union(*roots), "#c49464")
     _turf(tile, top, ground, edge)
 
@@ -130,7 +135,8 @@ def masonry(tile, top, foot, rock, ground, edge):
     tile.fill(tile.between(top, top + 40), fade(SHADOW, 0.35, 0))
     tile.fill(tile.between(top - 24, top + 9), dim(rock, 0.1))
     tile.fill(tile.between(top - 24, top - 2), tint(rock, 0.45))
-    tile.fill(union(*(line([(x - 22, top - 23), (x, top - 2), (x, top + 8)], 2) for x in tile.spaced(80, 0))), dim(rock, 0.25))
+    tile.fill(union(*(line([(x - 22, top - 23), (x, top - 2), (x, top + 8)], 2) for x in tile.spaced(80, 0))),
+              dim(rock, 0.25))
     for x in tile.spaced(300, 0):
         drop = foot - top + 26
         tile.fill(tile.upright(shape([(46, -23), (74, -37), (74, drop - 58), (46, drop - 23)]), x, top), SHADOW, 0.2)

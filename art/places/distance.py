@@ -23,7 +23,10 @@ def hazed(drawing, haze, amount):
 def knoll(tile, x, y, color, haze):
     """Each kind of hill has its summit at (x, y)."""
     width = tile.chance.uniform(330, 420)
-    hill = shape(f"M{-width * 1.5} 420C{-width} 330 {-width * 0.6} 0 0 0C{width * 0.5} 0 {width * 0.8} 60 {width * 1.3} 130L0 520Z")
+    hill = shape(
+        f"M{-width * 1.5} 420C{-width} 330 {-width * 0.6} 0 0 0"
+        f"C{width * 0.5} 0 {width * 0.8} 60 {width * 1.3} 130L0 520Z"
+    )
     tile.fill(tile.upright(hill, x, y), linear((0, color), (0.36, mix(color, haze, 0.5))))
     tile.fill(tile.upright(rim(hill, 6, 9), x, y), tint(color, 0.3), 0.8)
     return hill
@@ -32,7 +35,9 @@ def knoll(tile, x, y, color, haze):
 def farmland(tile, x, y, color, haze):
     hill = knoll(tile, x, y, color, haze)
     plot = shape("M-250 130Q-150 54 -50 52L-10 110Q-120 120 -210 200Z") & hill
-    furrows = union(*(line(f"M{-270 + i * 9} {140 + i * 14}Q{-160 + i * 7} {56 + i * 12} {-40 + i * 9} {58 + i * 12}", 4) for i in range(5)))
+    furrows = union(
+        *(line(f"M{-270 + i * 9} {140 + i * 14}Q{-160 + i * 7} {56 + i * 12} {-40 + i * 9} {58 + i * 12}", 4)
+          for i in range(5)))
     crop = mix(tile.chance.choice(("#ecd470", "#b498d8", "#c8dc78")), haze, 0.35)
     tile.fill(tile.upright(rounded(plot, 8), x, y), crop)
     tile.fill(tile.upright(furrows & plot, x, y), dim(crop, 0.12))
@@ -51,7 +56,8 @@ def woodland(tile, x, y, color, haze):
     for row in range(3):
         for across in range(-300, 260, 62):
             leaves = mix(chance.choice(("#e08438", "#c85c3c", "#e8b44c", "#8c9c4c")), mix(color, haze), 0.5)
-            crown = puff(chance, across + row * 20, 30 + row * 46 + across * across / 620 + chance.uniform(-8, 8), 44, 0.85, 8)
+            crown = puff(chance, across + row * 20, 30 + row * 46 + across * across / 620 + chance.uniform(-8, 8), 44,
+                         0.85, 8)
             tile.fill(tile.upright(crown, x, y), dim(leaves, 0.13))
             tile.fill(tile.upright(crown & move(crown, -9, -13), x, y), leaves)
 
@@ -59,7 +65,8 @@ def woodland(tile, x, y, color, haze):
 def crag(tile, x, y, color, haze):
     hill = shape("M-560 440L-330 230L-250 200L-150 70L-80 56L-40 0L50 0L110 60L200 70L420 150L0 520Z")
     tile.fill(tile.upright(hill, x, y), linear((0, color), (0.5, mix(color, haze, 0.7))))
-    lee = shape("M50 0L20 80L60 130L0 260L420 300L420 150L200 70L110 60Z") | shape("M-80 56L-130 150L-110 200L-190 300L-60 170Z")
+    lee = shape("M50 0L20 80L60 130L0 260L420 300L420 150L200 70L110 60Z") | shape(
+        "M-80 56L-130 150L-110 200L-190 300L-60 170Z")
     tile.fill(tile.upright(lee & hill, x, y), fade("#241c38", 0.36, 0))
 
 
@@ -104,26 +111,32 @@ def islands(field, name):
 def peak(canvas, x, width, height, color, haze, snow=None, seed=0):
     """Each kind of mountain stands on y = 0 and reaches a little below it."""
     chance = random.Random(f"{x} {seed}")
-    flank = lambda side: [(x + side * width * (t + chance.uniform(-0.05, 0.05)), -height * (1 - t) ** 1.15 + chance.uniform(-9, 9))
+    flank = lambda side: [(x + side * width * (t + chance.uniform(-0.05, 0.05)), -height *
+                           (1 - t)**1.15 + chance.uniform(-9, 9))
                           for t in (0.16, 0.3, 0.5, 0.7)] + [(x + side * width * 1.2, 40)]
     summit = (x, -height)
     body = rounded(shape(flank(-1)[::-1] + [summit] + flank(1)), 3)
-    spine = [(x + width * u, -height * v) for u, v in ((0.05, 0.78), (-0.05, 0.6), (0.12, 0.42), (0.02, 0.22), (0.2, -0.3))]
+    spine = [(x + width * u, -height * v)
+             for u, v in ((0.05, 0.78), (-0.05, 0.6), (0.12, 0.42), (0.02, 0.22), (0.2, -0.3))]
     canvas.fill(body, linear((0.3, color), (0.95, mix(color, haze, 0.85))))
     if snow:
         hem = [(x + width * (i / 9 - 0.55), -height * (0.66 - i % 2 * chance.uniform(0.07, 0.16))) for i in range(11)]
         canvas.fill(body & shape(hem + [(x + width, -height * 2), (x - width, -height * 2)]), snow)
-    canvas.fill(body & shape([(x, -height - 9), *spine, (x + width * 2, 60), (x + width, -height)]), fade("#4c54a4", 0.32, 0))
+    canvas.fill(body & shape([(x, -height - 9), *spine, (x + width * 2, 60), (x + width, -height)]),
+                fade("#4c54a4", 0.32, 0))
 
 
 def mesa(canvas, x, width, height, color, haze, snow=None):
     top = width * 0.42
-    body = rounded(shape([(x - width, 40), (x - top * 1.3, -height * 0.36), (x - top * 1.1, -height * 0.86), (x - top * 0.8, -height),
-                          (x + top * 0.9, -height), (x + top * 1.2, -height * 0.4), (x + width, 40)]), 5)
+    body = rounded(
+        shape([(x - width, 40), (x - top * 1.3, -height * 0.36), (x - top * 1.1, -height * 0.86),
+               (x - top * 0.8, -height), (x + top * 0.9, -height), (x + top * 1.2, -height * 0.4), (x + width, 40)]), 5)
     canvas.fill(body, linear((0.25, color), (0.95, mix(color, haze, 0.85))))
-    canvas.fill(body & union(*(rect(x - width, -height * share, width * 2, 9) for share in (0.84, 0.62))), tint(color, 0.25), 0.7)
-    canvas.fill(body & shape([(x + top * 0.3, -height), (x + top * 0.45, -height * 0.4), (x + top, 40), (x + width, 40), (x + width, -height)]),
-                fade("#7c4478", 0.3, 0))
+    canvas.fill(body & union(*(rect(x - width, -height * share, width * 2, 9) for share in (0.84, 0.62))),
+                tint(color, 0.25), 0.7)
+    canvas.fill(
+        body & shape([(x + top * 0.3, -height), (x + top * 0.45, -height * 0.4), (x + top, 40), (x + width, 40),
+                      (x + width, -height)]), fade("#7c4478", 0.3, 0))
 
 
 def volcano(canvas, x, width, height, color, haze, snow=None):
@@ -134,14 +147,19 @@ def volcano(canvas, x, width, height, color, haze, snow=None):
     for step in range(4):
         smoke = puff(chance, x + step * step * 14, -height - 26 - step * 24, 34 + step * 13, 0.6)
         canvas.fill(smoke, mix("#c8604c", "#5c3c54", step / 3))
-    body = shape(f"M{x - width * 1.2} 40Q{x - width * 0.35} {-height * 0.35} {x - 44} {-height}L{x - 14} {-height + 9}L{x + 12} {-height + 3}"
+    body = shape(f"M{x - width * 1.2} 40Q{x - width * 0.35} {-height * 0.35} {x - 44} {-height}"
+                 f"L{x - 14} {-height + 9}L{x + 12} {-height + 3}"
                  f"L{x + 44} {-height}Q{x + width * 0.35} {-height * 0.35} {x + width * 1.2} 40Z")
     canvas.fill(body, linear((0.3, color), (1, mix(color, haze, 0.85))))
-    canvas.fill(body & shape([(x + 16, -height), (x + 60, -height * 0.4), (x + 40, 40), (x + width * 2, 40), (x + width, -height)]),
-                fade("#241c38", 0.35, 0))
-    flows = union(line([(x - 40, -height + 3), (x + 40, -height + 3)], 14),
-                  taper(f"M{x - 14} {-height}C{x - 10} {-height * 0.7} {x - 80} {-height * 0.6} {x - 90} {-height * 0.2}", 20, 10, 2),
-                  taper(f"M{x + 16} {-height}C{x + 30} {-height * 0.8} {x + 10} {-height * 0.7} {x + 46} {-height * 0.45}", 14, 7, 1))
+    canvas.fill(
+        body & shape([(x + 16, -height), (x + 60, -height * 0.4), (x + 40, 40), (x + width * 2, 40),
+                      (x + width, -height)]), fade("#241c38", 0.35, 0))
+    flows = union(
+        line([(x - 40, -height + 3), (x + 40, -height + 3)], 14),
+        taper(f"M{x - 14} {-height}C{x - 10} {-height * 0.7} {x - 80} {-height * 0.6} {x - 90} {-height * 0.2}", 20, 10,
+              2),
+        taper(f"M{x + 16} {-height}C{x + 30} {-height * 0.8} {x + 10} {-height * 0.7} {x + 46} {-height * 0.45}", 14, 7,
+              1))
     canvas.fill(flows & body, vertical("#ffe070", "#ff7428", "#e04424"))
 
 
@@ -174,7 +192,8 @@ def cloud(canvas, seed, light=WHITE, shade="#d4e6f6"):
 def clouds(field, name):
     tile = Tile(name, 2200, slope=0)
     for index, x in enumerate(tile.spaced(440)):
-        tile.draw(drawn(cloud, index, *field.view.cloud_colors), x, -20 - index % 3 * 62, scale=(1.05, 0.6, 0.85)[index % 3])
+        tile.draw(drawn(cloud, index, *field.view.cloud_colors), x, -20 - index % 3 * 62,
+                  scale=(1.05, 0.6, 0.85)[index % 3])
     tile.save_strip(name, -250, 0)
 
 

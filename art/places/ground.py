@@ -28,12 +28,15 @@ def _cover(tile, field, top, bottom, density):
     chance = tile.chance
     count = max(4, int((bottom - top) * density))
     for color in (tint(field.ground, 0.2), field.ground_shade):
-        tile.fill(tile.scatter(lambda: _blob(chance, 70, 15), count // 5, top + 20, bottom - 20) & tile.between(top, bottom), color, 0.4)
+        tile.fill(
+            tile.scatter(lambda: _blob(chance, 70, 15), count // 5, top + 20, bottom - 20) & tile.between(top, bottom),
+            color, 0.4)
     if field.grass:
         for color in (field.grass, tint(field.ground, 0.3)):
             tile.fill(tile.scatter(lambda: tuft(chance), count // 2, top + 10, bottom), color)
     for color in field.flowers:
-        posy = lambda: union(*(circle(chance.uniform(-16, 16), chance.uniform(-8, 8), chance.uniform(2.4, 4)) for _ in range(3)))
+        posy = lambda: union(*(circle(chance.uniform(-16, 16), chance.uniform(-8, 8), chance.uniform(2.4, 4))
+                               for _ in range(3)))
         tile.fill(tile.scatter(posy, count // 7, top + 10, bottom), color)
 
 
@@ -114,7 +117,10 @@ def fallen_leaves(tile, field, surface):
     chance, leaf = tile.chance, shape("M-9 0Q0 -9 9 0Q0 9 -9 0Z")
     make = lambda: scale(rotate(leaf, chance.uniform(0, 180)), 1, 0.7)
     for color in ("#e8842c", "#cc5430", "#f0b83c"):
-        drifts = [tile.scatter(make, count, *heights) for count, heights in ((46, (-310, -210)), (14, (-210, 210)), (56, (210, 340)))]
+        drifts = [
+            tile.scatter(make, count, *heights)
+            for count, heights in ((46, (-310, -210)), (14, (-210, 210)), (56, (210, 340)))
+        ]
         tile.fill(union(*drifts), color, 0.9)
 
 
@@ -128,12 +134,15 @@ def footprints(tile, field, surface):
 
 def _roadway(tile, field):
     chance = tile.chance
-    scallops = [tile.upright(ellipse(0, 0, chance.uniform(36, 74), chance.uniform(12, 22)), x, side * (ROAD_EDGE - chance.uniform(30, 46)))
-                for side in (-1, 1) for x in tile.spaced(58)]
+    scallops = [
+        tile.upright(ellipse(0, 0, chance.uniform(36, 74), chance.uniform(12, 22)), x,
+                     side * (ROAD_EDGE - chance.uniform(30, 46))) for side in (-1, 1) for x in tile.spaced(58)
+    ]
     surface = tile.wrapped(union(tile.between(28 - ROAD_EDGE, ROAD_EDGE - 28), *scallops)) & tile.between(-400, 400)
     tile.fill(grow(surface, 11), mix(field.ground, field.road, 0.45))
     worn = dim(field.road, 0.07)
-    tile.fill(surface, linear((0, worn), (0.3, field.road), (0.55, tint(field.road, 0.14)), (0.8, field.road), (1, worn)))
+    tile.fill(surface, linear((0, worn), (0.3, field.road), (0.55, tint(field.road, 0.14)), (0.8, field.road),
+                              (1, worn)))
     tile.fill(rim(surface, 0, 6), field.ground_shade, 0.55)
     for color, opacity in ((tint(field.road, 0.45), 0.34), (dim(field.road, 0.2), 0.17)):
         tile.fill(tile.scatter(lambda: _blob(chance, 84, 17), 26, -230, 230) & surface, color, opacity)
@@ -153,7 +162,8 @@ def road(field, name):
     if field.grass:
         tile.fill(tile.scatter(lambda: tuft(tile.chance), 60, back + 26, 18 - ROAD_EDGE), field.grass)
     tile.fill(tile.between(WATERLINE, WATERLINE + 80), fade(field.water.under_cliff, 0.6, 0))
-    foam = tile.scatter(lambda: ellipse(0, 0, tile.chance.uniform(24, 52), tile.chance.uniform(7, 13), -18), 60, WATERLINE + 12, WATERLINE + 26)
+    foam = tile.scatter(lambda: ellipse(0, 0, tile.chance.uniform(24, 52), tile.chance.uniform(7, 13), -18), 60,
+                        WATERLINE + 12, WATERLINE + 26)
     tile.fill(foam | tile.between(WATERLINE - 10, WATERLINE + 16), field.water.foam, 0.9)
     field.gorge_face(tile, GORGE_BRINK, WATERLINE, field.rock, field.ground, field.ground_shade)
     if field.water.glows:
@@ -200,7 +210,8 @@ def crust(tile, water, top, bottom):
 def lilies(tile, water, top, bottom):
     ripples(tile, water, top, bottom)
     chance = tile.chance
-    pad = lambda: scale(rotate(circle(0, 0, chance.uniform(16, 30)) - shape("M0 0L40 -10L40 10Z"), chance.uniform(0, 360)), 1, 0.5)
+    pad = lambda: scale(
+        rotate(circle(0, 0, chance.uniform(16, 30)) - shape("M0 0L40 -10L40 10Z"), chance.uniform(0, 360)), 1, 0.5)
     pads = tile.scatter(pad, 26, top + 20, bottom - 10)
     relief(tile, pads, "#8cbc58", water.deep, 4)
     for leaf in list(pads.geoms)[::4]:

@@ -16,8 +16,10 @@ FIRST_X, LAST_X = -1900, 6500
 PLAYER_CAMP_X, ENEMY_CAMP_X = -560, 3960
 BEHIND_RIDGE = {"skyline": {"slope": LANE_SLOPE, "height": ROAD_HEIGHT - ground.RIDGE_BRINK}}
 
-SWAYING = {"oak", "orange_tree", "olive", "cypress", "palm", "leaning_palm", "maple", "red_maple", "birch", "fir", "blossom",
-           "pine", "blue_pine", "reeds", "galley", "standard_player", "standard_enemy"}
+SWAYING = {
+    "oak", "orange_tree", "olive", "cypress", "palm", "leaning_palm", "maple", "red_maple", "birch", "fir", "blossom",
+    "pine", "blue_pine", "reeds", "galley", "standard_player", "standard_enemy"
+}
 CAMP = {"standard_player": lambda canvas: buildings.standard(canvas, False),
         "standard_enemy": lambda canvas: buildings.standard(canvas, True), "stores": buildings.stores}
 
@@ -34,7 +36,12 @@ def _strip(field, paint, slope=LANE_SLOPE, height=ROAD_HEIGHT, speed=0):
 
 def _band(top, bottom, top_color, bottom_color):
     """Between two distances below the middle of the road."""
-    return {"band": [ROAD_HEIGHT - bottom, ROAD_HEIGHT - top], "slope": LANE_SLOPE, "bottomColor": bottom_color, "topColor": top_color}
+    return {
+        "band": [ROAD_HEIGHT - bottom, ROAD_HEIGHT - top],
+        "slope": LANE_SLOPE,
+        "bottomColor": bottom_color,
+        "topColor": top_color
+    }
 
 
 class _Props:
@@ -65,7 +72,8 @@ def _ridge_props(field, props):
     sites = range(-170, LAST_X, 880)
     for x, name in zip(sites, itertools.cycle(field.landmarks)):
         props.put(name, x, ground.RIDGE_BRINK - 16, 0.7)
-    props.row(field.trees, field.tree_spacing * 0.85, (ground.RIDGE_BACK + 24, ground.RIDGE_BRINK - 20), (0.5, 0.7), sites, 140)
+    props.row(field.trees, field.tree_spacing * 0.85, (ground.RIDGE_BACK + 24, ground.RIDGE_BRINK - 20), (0.5, 0.7),
+              sites, 140)
     props.row(field.shrubs, 330, (ground.RIDGE_BACK + 26, ground.RIDGE_BRINK - 26), (0.45, 0.55), sites, 130)
 
     verge = ground.RIDGE_FOOT + 34
@@ -85,15 +93,30 @@ def _near(field):
     if field.has_bank:
         pieces = [_band(ground.WATERLINE - 40, ground.FAR_SHORE + 40, water.deep, water.shallow)]
     else:
-        pieces = [_band(ground.WATERLINE - 40, 1000, water.shallow, water.deep), _band(1000, out_of_sight, water.deep, water.deep)]
-    pieces += [_strip(field, ground.current, speed=water.speed), _strip(field, ground.ridge), _strip(field, ground.road)]
+        pieces = [
+            _band(ground.WATERLINE - 40, 1000, water.shallow, water.deep),
+            _band(1000, out_of_sight, water.deep, water.deep)
+        ]
+    pieces += [
+        _strip(field, ground.current, speed=water.speed),
+        _strip(field, ground.ridge),
+        _strip(field, ground.road)
+    ]
     pieces += _ridge_props(field, props)
 
     if field.has_bank:
-        pieces += [_band(ground.BANK_FRONT, out_of_sight, field.ground_shade, dim(field.ground_shade, 0.5)), _strip(field, ground.bank)]
-        props.row(field.afloat, 620, (ground.WATERLINE + 110, ground.FAR_SHORE - 70), (0.6, 0.78))
-        props.row(field.shrubs, 260, (ground.FAR_SHORE + 50, ground.FAR_SHORE + 110), (0.8, 1.05))
-        props.row(field.trees, field.tree_spacing * 1.9, (ground.FAR_SHORE + 150, ground.BANK_FRONT + 30), (0.8, 1))
+        pieces += [
+            _band(ground.BANK_FRONT, out_of_sight, field.ground_shade, dim(field.ground_shade, 0.5)),
+            _strip(field, ground.bank)
+        ]
+        props.row(field.afloat, 480, (ground.WATERLINE + 110, ground.FAR_SHORE - 70), (0.6, 0.78))
+        # The corner that every battle opens on is not left to chance.
+        opening = ((800, 790, 0.86), (1000, 800, 0.95))
+        for name, place in zip(reversed(field.trees), opening):
+            props.put(name, *place)
+        props.row(field.shrubs, 190, (ground.FAR_SHORE + 50, ground.FAR_SHORE + 110), (0.8, 1.05))
+        props.row(field.trees, field.tree_spacing * 1.9, (ground.FAR_SHORE + 150, ground.BANK_FRONT + 30), (0.8, 1),
+                  [x for x, _, _ in opening])
         props.row(field.shrubs, 210, (ground.BANK_FRONT + 30, 1350), (0.9, 1.1))
         props.row(field.trees, field.tree_spacing * 1.1, (ground.BANK_FRONT + 130, 1450), (0.95, 1.1))
     else:
@@ -104,7 +127,10 @@ def _near(field):
 
 def _far(field):
     if field.view.at_sea:
-        return {"parallax": 0.93, **BEHIND_RIDGE, "pieces": [_strip(field, distance.islands, 0, field.view.horizon - 110)]}
+        return {
+            "parallax": 0.93,
+            **BEHIND_RIDGE, "pieces": [_strip(field, distance.islands, 0, field.view.horizon - 110)]
+        }
     return {"parallax": 0.62, **BEHIND_RIDGE, "pieces": [_strip(field, distance.hills)]}
 
 

@@ -34,7 +34,8 @@ def birch(canvas, color):
     shadow(canvas, 130)
     trunk = taper("M0 0Q-8 -90 4 -200", 22, 14, 9) | taper("M-3 -90Q20 -110 34 -150", 9, 5)
     solid(canvas, trunk, "#f2ead8", 6)
-    canvas.fill(union(*(ellipse(x, y, 8, 2.4) for x, y in ((-8, -20), (3, -44), (-9, -70), (2, -98)))) & trunk, "#5c4c4c")
+    canvas.fill(
+        union(*(ellipse(x, y, 8, 2.4) for x, y in ((-8, -20), (3, -44), (-9, -70), (2, -98)))) & trunk, "#5c4c4c")
     for x, y, radius in ((34, -164, 46), (12, -262, 42), (24, -216, 48), (-26, -212, 46), (-28, -154, 44)):
         foliage(canvas, x, y, radius, color, 0.95)
 
@@ -59,12 +60,16 @@ def pine(canvas, color="#35785e", snowy=False):
     solid(canvas, rect(-11, -50, 22, 54, 4), dim(BARK, 0.15), 8)
     for width, y in ((88, -36), (73, -94), (56, -150), (38, -202)):
         hem = [(width * (1 - i / 4), y + (14 - abs(i - 4) * 3.4) - (12 if i % 2 else 0)) for i in range(9)]
-        tier = rounded(shape(points(f"M{-width} {y}Q{-width * 0.35} {y - 40} 0 {y - 98}Q{width * 0.35} {y - 40} {width} {y}") + hem), 1.5)
+        tier = rounded(
+            shape(
+                points(f"M{-width} {y}Q{-width * 0.35} {y - 40} 0 {y - 98}Q{width * 0.35} {y - 40} {width} {y}") + hem),
+            1.5)
         right = shape([(0, y - 100), (width * 0.25, y + 20), (120, y + 20), (120, y - 100)])
         canvas.fill(tier, color)
         canvas.fill(tier & right, mix(color, "#1c3050", 0.4))
         cap = rounded(move(tier, 0, -19) & tier.buffer(3), 4)
-        canvas.fill(cap if snowy else cap & move(tier, -12, -14) - right, SNOW if snowy else mix(color, "#d4e880", 0.24))
+        canvas.fill(cap if snowy else cap & move(tier, -12, -14) - right,
+                    SNOW if snowy else mix(color, "#d4e880", 0.24))
         if snowy:
             canvas.fill(cap & right, SNOW_SHADE)
 
@@ -73,7 +78,8 @@ def palm(canvas, lean=40, color="#58a848"):
     shadow(canvas, 150, lean * 0.4)
     trunk = taper(f"M0 0Q{-lean * 0.2} -130 {lean} -230", 30, 19, 15)
     solid(canvas, trunk, "#c0905c", 8)
-    canvas.fill(union(*(line(f"M-60 {y - 26}Q0 {y + 20} 70 {y - 26}", 2.6) for y in range(-14, -220, -22))) & trunk, "#8a5c40")
+    canvas.fill(
+        union(*(line(f"M-60 {y - 26}Q0 {y + 20} 70 {y - 26}", 2.6) for y in range(-14, -220, -22))) & trunk, "#8a5c40")
     with canvas.at(lean, -232):
         for reach, rise, tone in ((74, -62, 0.3), (-64, -66, 0.2), (112, 26, 0.3), (8, -84, 0.1), (116, -22, 0.14),
                                   (-116, -18, 0), (66, 62, 0.1), (-100, 38, 0), (-44, 68, 0)):
@@ -99,10 +105,11 @@ def cactus(canvas, color="#62a868"):
 
 def dead_tree(canvas, color="#54444c"):
     shadow(canvas, 130)
-    boughs = (("M0 0Q16 -60 -6 -110Q-16 -160 12 -226", 36, 20, 13, 2), ("M2 -80Q50 -100 56 -140Q60 -164 86 -176", 17, 10, 1),
-              ("M-6 -116Q-48 -124 -56 -160Q-58 -180 -78 -192", 14, 9, 1), ("M54 -134Q38 -152 42 -178", 8, 1),
-              ("M-50 -146Q-70 -142 -88 -152", 7, 1), ("M-2 -180Q-22 -194 -24 -216", 7, 1),
-              ("M0 -14Q-16 4 -44 4", 22, 3), ("M4 -14Q20 4 46 2", 22, 3))
+    boughs = (("M0 0Q16 -60 -6 -110Q-16 -160 12 -226", 36, 20, 13,
+               2), ("M2 -80Q50 -100 56 -140Q60 -164 86 -176", 17, 10,
+                    1), ("M-6 -116Q-48 -124 -56 -160Q-58 -180 -78 -192", 14, 9, 1), ("M54 -134Q38 -152 42 -178", 8, 1),
+              ("M-50 -146Q-70 -142 -88 -152", 7, 1), ("M-2 -180Q-22 -194 -24 -216", 7,
+                                                      1), ("M0 -14Q-16 4 -44 4", 22, 3), ("M4 -14Q20 4 46 2", 22, 3))
     solid(canvas, union(*(taper(*bough) for bough in boughs)), color, 7, 0.2)
 
 
@@ -111,7 +118,9 @@ def bush(canvas, color, blossom=None):
     for x, y, radius in ((30, -20, 32), (-2, -36, 36), (-30, -18, 31), (6, -13, 25)):
         foliage(canvas, x, y, radius, color, 0.72)
     if blossom:
-        canvas.fill(union(*(circle(x, y, 4.4) for x, y in ((-38, -22), (-18, -40), (4, -50), (10, -20), (34, -28), (-14, -14)))), blossom)
+        canvas.fill(
+            union(*(circle(x, y, 4.4)
+                    for x, y in ((-38, -22), (-18, -40), (4, -50), (10, -20), (34, -28), (-14, -14)))), blossom)
 
 
 def agave(canvas, color="#6cae8c"):
@@ -123,7 +132,8 @@ def agave(canvas, color="#6cae8c"):
 
 def reeds(canvas, color="#7ca048"):
     for x, lean, height in ((-22, -22, 70), (-10, -10, 104), (4, 4, 122), (14, 16, 92), (24, 30, 64), (0, -26, 58)):
-        canvas.fill(taper(f"M{x} 0Q{x} {-height * 0.6} {x + lean} {-height}", 8, 5, 1), color if x < 4 else dim(color, 0.2))
+        canvas.fill(taper(f"M{x} 0Q{x} {-height * 0.6} {x + lean} {-height}", 8, 5, 1),
+                    color if x < 4 else dim(color, 0.2))
         if height > 90:
             solid(canvas, line([(x + lean * 0.6, -height * 0.78), (x + lean * 0.9, -height * 0.96)], 10), "#8a5434", 3)
 

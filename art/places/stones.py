@@ -62,7 +62,8 @@ def ribs(canvas):
     shadow(canvas, 190)
     for index in range(4):
         x, y, height = 62 - index * 32, -30 + index * 13, 66 + index * 10
-        solid(canvas, taper(f"M{x - 26} {y - 12}Q{x - 44} {y - height} {x - 8} {y - height - 8}", 11, 8, 3), dim(bone, 0.16), 3)
+        solid(canvas, taper(f"M{x - 26} {y - 12}Q{x - 44} {y - height} {x - 8} {y - height - 8}", 11, 8, 3),
+              dim(bone, 0.16), 3)
         solid(canvas, taper(f"M{x + 14} {y + 6}Q{x + 36} {y - height + 10} {x + 4} {y - height}", 13, 10, 3), bone, 4)
     solid(canvas, union(taper("M-70 8L-112 26", 44, 22), taper("M-66 -4Q-50 -34 -76 -52", 14, 10, 1),
                         taper("M-84 -2Q-112 -14 -108 -42", 12, 9, 1)), bone, 6)

@@ -50,7 +50,8 @@ class Tile(Canvas):
     def between(self, top, bottom):
         """The area between two heights, each a number or a function of x."""
         def edge(level):
-            return [(x, level(x) if callable(level) else level) for x in range(-OVERHANG, self.period + OVERHANG + 1, 10)]
+            return [(x, level(x) if callable(level) else level)
+                    for x in range(-OVERHANG, self.period + OVERHANG + 1, 10)]
         return shape(edge(top) + edge(bottom)[::-1])
 
     def wrapped(self, geometry):
