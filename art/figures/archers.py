@@ -11,11 +11,14 @@ from .rigging import piece, unlined
 from .skeleton import Build, assemble
 
 HUNTRESS = Face("#ffd0a6", "#d4581c", "slim", "#2f9a4a", (4.4, 5.2), 0.5, 2.3, marks=("freckles", "lashes"))
-STALKER = Face("#e6b898", "#2c2233", "slim", "#b03018", (4.3, 4.2), 0.95, 2.4, smile=-0.5, marks=("lashes", "scar", "lips"))
+STALKER = Face("#e6b898", "#2c2233", "slim", "#b03018", (4.3, 4.2), 0.95, 2.4, smile=-0.5,
+               marks=("lashes", "scar", "lips"))
 VETERAN = Face("#f2b688", "#d9d2c8", "square", "#56708c", (3.7, 4), 0.55, 4.2, "bulb", moustache="curl")
-LOOKOUT = Face("#d9a07a", "#3a2a2a", "slim", "#7a2a14", (4, 4.2), 0.9, 3.2, "hook", -1, moustache="droop", marks=("patch",))
+LOOKOUT = Face("#d9a07a", "#3a2a2a", "slim", "#7a2a14", (4, 4.2), 0.9, 3.2, "hook", -1, moustache="droop",
+               marks=("patch",))
 
 ARM = 28
+BUILD = {"arm": ARM, "far_hand_in_front": True}
 BOW_TIP = (-8, 31)
 LONGBOW_TIP = (-8, 36)
 
@@ -177,7 +180,8 @@ def leaping_shot():
             .to(0.38, DRAWN, hip=(-2, -26), near_foot=(-17, -27), far_foot=(9, -36), near_toe=40, item=4, draw=30,
                 face="shout")
             .at(0.47, hip=(-3, -27)))
-    return (_loose(keys, 0.47).slam(0.74, hip=(-3, 9), lean=10, draw=0, near_foot=(-14, 0), far_foot=(12, 0), near_toe=0)
+    return (_loose(keys, 0.47).slam(0.74, hip=(-3, 9), lean=10, draw=0, near_foot=(-14, 0), far_foot=(12, 0),
+                                    near_toe=0)
             .dust(0).to(1.0, shot().pose(0.3)).move())
 
 
@@ -199,7 +203,8 @@ def _moves():
 
 def archer():
     charging = RUNNING.but(lean=22, nod=-7, near=(-17, 9), far=(18, 6), face="shout")
-    return assemble("archer", Build(scale=1.58, arm=ARM, far_shoulder=(13, -22.5), bow_tip=BOW_TIP), STAND, skins(dress_archer), _moves() | {
+    return assemble("archer", Build(**BUILD, scale=1.58, far_shoulder=(13, -22.5), bow_tip=BOW_TIP), STAND,
+                    skins(dress_archer), _moves() | {
         "Running": moves.gait(charging, 0.47, travel=35, contact=0.31, lift=16, swing=(4, 3), wind=36),
         "Move_slowly": moves.walk(STAND.but(hip=(0, 2), lean=9, draw=15, item=8), 0.6, swing=(0, 1)),
         "Attack_Running": leaping_shot(),
@@ -208,5 +213,6 @@ def archer():
 
 def bowman():
     alert = STAND.but(hip=(-1, 2), far=(22, 4), item=6, draw=13)
-    return assemble("archer_tower", Build(arm=ARM, far_shoulder=(14, -22.5), bow_tip=LONGBOW_TIP), STAND, skins(dress_bowman),
+    return assemble("archer_tower", Build(**BUILD, far_shoulder=(14, -22.5), bow_tip=LONGBOW_TIP), STAND,
+                    skins(dress_bowman),
                     _moves() | {"Idle2": moves.idle(alert, 2.8, 0.7)})

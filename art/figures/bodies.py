@@ -55,7 +55,8 @@ def _forearm(canvas, skin, bracer, trim, length, girth):
     canvas.part(capsule((0, 0), 4.3 * girth, (0, length - 2), 4 * girth), skin, 1.8)
     if bracer:
         top, half = length * 0.22, 4.8 * girth
-        canvas.part(rect(-half, top, 2 * half, length * 0.6, 1.6), bracer, 1.8, details=[(rect(-9, top, 18, 1.6), trim)])
+        canvas.part(rect(-half, top, 2 * half, length * 0.6, 1.6), bracer, 1.8,
+                    details=[(rect(-9, top, 18, 1.6), trim)])
 
 
 def forearm(livery, skin, length=12, girth=1.0):
@@ -197,7 +198,8 @@ def robe(canvas, livery, cloth, panel):
 
 @piece
 def wide_sleeve(canvas, cloth, trim):
-    canvas.part(rounded(shape("M-4.6 -5L4.6 -5L6 11L-9 12.5Z"), 1.6), cloth, 2, details=[(line("M-10 12L7 10.5", 5), trim)])
+    canvas.part(rounded(shape("M-4.6 -5L4.6 -5L6 11L-9 12.5Z"), 1.6), cloth, 2,
+                details=[(line("M-10 12L7 10.5", 5), trim)])
 
 
 @piece

@@ -10,13 +10,15 @@ from .motion import Keys, Pose
 from .rigging import piece
 from .skeleton import Build, assemble
 
-SAGE = Face(hair="#f6f3f8", iris="#3f8fd0", eye=(3.8, 4), frown=0.45, brow=4.8, nose="hook", beard="long", moustache="droop")
+SAGE = Face(hair="#f6f3f8", iris="#3f8fd0", eye=(3.8, 4), frown=0.45, brow=4.8, nose="hook", beard="long",
+            moustache="droop")
 WARLOCK = Face("#cfd0bc", "#54406a", "slim", "#e07a10", (4.2, 4.2), 1, 3, "hook", 1.4, "goatee", "curl")
 MENDER = Face("#bf7a4c", "#57322a", "slim", "#5a2c14", (4.5, 5.4), 0, 1.9, smile=1.3, marks=("lashes", "lips"))
 WITCH = Face("#ecc8b0", "#e6e2ee", "slim", "#8a2ab0", (4.4, 4.6), 0.6, 1.9, smile=0.4, marks=("lashes", "lips"))
 LIFE = "#8df0a0"
 ORB = (0, -53)
 LANTERN = (20, -29)
+BUILD = {"arm": 28, "hem": 26, "far_hand_in_front": True}
 
 
 @piece
@@ -62,7 +64,8 @@ def staff(canvas, livery):
         canvas.part(star(x, y, 18, 11, 8) - circle(x, y, 10), GOLD, 1)
     if livery.enemy:
         for side in (-1, 1):
-            canvas.part(taper(f"M0 -40Q{side * 17} -48 {side * 6} -67", 5, 4.4, 0.8), livery.horn if livery.tier else WOOD, 1.2)
+            canvas.part(taper(f"M0 -40Q{side * 17} -48 {side * 6} -67", 5, 4.4, 0.8),
+                        livery.horn if livery.tier else WOOD, 1.2)
     elif livery.tier == CLOTH:
         canvas.part(taper("M0 -40C-15 -46 -13 -65 1 -64Q8 -63 10 -58", 4.8, 4.4, 2.4), WOOD, 1.4)
     else:
@@ -87,7 +90,8 @@ def coiffure(canvas, livery, face):
     if livery.enemy:
         for x, flip in ((11, False), (-10, True)):
             with canvas.at(x, -20, scale=0.6 + 0.16 * livery.tier, flip=flip):
-                antler = taper("M0 0Q12 -8 11 -26", 5, 3.6, 1.6) | taper("M7 -8L19 -13", 3.4, 1.4) | taper("M10 -15L3 -23", 3, 1.4)
+                antler = taper("M0 0Q12 -8 11 -26", 5, 3.6, 1.6) | taper("M7 -8L19 -13", 3.4,
+                                                                         1.4) | taper("M10 -15L3 -23", 3, 1.4)
                 canvas.part(antler, livery.horn, 1)
     else:
         if livery.tier == GILDED:
@@ -117,7 +121,8 @@ def braid(canvas, livery, face):
 def crook(canvas, livery):
     x, y = LANTERN
     canvas.part(line([(x, -46), (x, y - 8)], 0.8), ROPE, 0)
-    canvas.part(taper("M0 43L0 -38C0 -60 23 -60 20.5 -45", 3.4, 4, 4.2, 3), GOLD if livery.tier == GILDED else WOOD, 1.3)
+    canvas.part(taper("M0 43L0 -38C0 -60 23 -60 20.5 -45", 3.4, 4, 4.2, 3), GOLD if livery.tier == GILDED else WOOD,
+                1.3)
     for leaf in ((-5.5, -42, 30), (-2, -54, 55), (9, -61, -75), (21, -58, -40))[:livery.tier + 1]:
         canvas.part(ellipse(*leaf[:2], 5.6, 2.7, leaf[2]), livery.cloth if livery.enemy else GREEN, 1)
     with canvas.at(x, y, scale=0.85 + livery.tier * 0.08):
@@ -136,7 +141,8 @@ STAND = Pose(near=(-6, 21), far=(21, 7), item=5, near_foot=(-8, 0), far_foot=(10
 
 
 def cast():
-    return (Keys(STAND).at(0.3, hip=(-5, 1), lean=-13, nod=-6, far=(19, -12), item=-8, near=(-20, 2), glow=1, stretch=1.05)
+    return (Keys(STAND).at(0.3, hip=(-5, 1), lean=-13, nod=-6, far=(19, -12), item=-8, near=(-20, 2), glow=1,
+                           stretch=1.05)
             .at(0.44, hip=(-6, 2), far=(16, -16), item=-15, glow=1.6, face="shout", wind=15)
             .hit(0.55, hip=(7, 4), lean=17, nod=-2, far=(23, 3), item=52, near=(-19, -2), glow=2.6, far_foot=(18, 0),
                  stretch=1, wind=40)
@@ -189,12 +195,14 @@ def _moves():
 
 def wizard():
     hurrying = STAND.but(lean=19, nod=-6, near=(-17, 9), far=(21, 4), item=34, face="shout", glow=0.9)
-    return assemble("wizard", Build(scale=1.58, arm=28, hem=26, far_shoulder=(12, -22.5), glow_at=ORB), STAND, skins(dress_wizard), _moves() | {
+    return assemble("wizard", Build(scale=1.58, **BUILD, far_shoulder=(12, -22.5), glow_at=ORB), STAND,
+                    skins(dress_wizard), _moves() | {
         "Running": moves.gait(hurrying, 0.46, lift=10, swing=(3, 2), wind=38),
         "Magic": cast(), "Magic2": summon(), "Attack_Running": great_spell(), "Relax": stroke_beard(),
     })
 
 
 def healer():
-    return assemble("healer", Build(scale=1.56, arm=28, hem=26, glow_at=LANTERN), STAND, skins(dress_healer, (PLAYER, ENEMY)),
+    return assemble("healer", Build(scale=1.56, **BUILD, glow_at=LANTERN), STAND,
+                    skins(dress_healer, (PLAYER, ENEMY)),
                     _moves() | {"Healing": heal()})

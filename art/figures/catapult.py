@@ -35,8 +35,10 @@ def carriage(canvas, livery):
 
 @piece
 def arm(canvas, livery):
-    canvas.part(taper("M0 4L0 -52", 8, 5.5), WOOD, 1.8, details=[(rect(-6, -22, 12, 4) | rect(-6, -44, 12, 4), _fitting(livery))])
-    canvas.part(circle(4, -61, 12) & rect(-12, -80, 17, 40), WOOD if livery.tier < HIDE else _fitting(livery), 2, livery.glint)
+    canvas.part(taper("M0 4L0 -52", 8, 5.5), WOOD, 1.8,
+                details=[(rect(-6, -22, 12, 4) | rect(-6, -44, 12, 4), _fitting(livery))])
+    canvas.part(circle(4, -61, 12) & rect(-12, -80, 17, 40), WOOD if livery.tier < HIDE else _fitting(livery), 2,
+                livery.glint)
 
 
 @piece
@@ -65,7 +67,8 @@ def dress(livery):
 
 
 def idle(time):
-    return {"arm": {"angle": COCKED + 1.5 * wave(time / 2)}, "pennant": {"scale_x": 1 + 0.1 * wave(time), "angle": 2 * wave(time / 2)}}
+    return {"arm": {"angle": COCKED + 1.5 * wave(time / 2)},
+            "pennant": {"scale_x": 1 + 0.1 * wave(time), "angle": 2 * wave(time / 2)}}
 
 
 def roll(time):
@@ -88,7 +91,8 @@ def break_down(time):
     cloud = progress(time, 0.4, 1)
     return {"carriage": {"y": 11 * fall, "angle": 5 * fall}, "arm": {"angle": COCKED - 32 * fall},
             "pennant": {"angle": 80 * fall}, "stone": {"alpha": 1 - fall},
-            "front_wheel": {"x": 29 + 42 * away, "angle": 170 * away}, "rear_wheel": {"x": -29 - 14 * away, "angle": -57 * away},
+            "front_wheel": {"x": 29 + 42 * away, "angle": 170 * away},
+            "rear_wheel": {"x": -29 - 14 * away, "angle": -57 * away},
             "dust": {"alpha": 1 - cloud if cloud else 0, "scale_x": 1 + cloud, "scale_y": 1 + cloud}}
 
 
@@ -105,7 +109,7 @@ def rig():
         catapult.bone(name, x=x, y=-WHEEL)
         catapult.slot(name, piece="wheel")
     catapult.part("dust", alpha=0)
-    attack = Animation(1.7, throw, hits=(0.52,))
+    attack, wreck = Animation(1.7, throw, hits=(0.52,)), Animation(1.1, break_down)
     catapult.animations = {"Idle": Animation(2, idle), "Appear": Animation(1, roll, stride=88), "Attack": attack,
-                           "Cheer": attack, "Broken": Animation(1.1, break_down)}
+                           "Cheer": attack, "Broken": wreck, "Die": wreck}
     return catapult

@@ -50,7 +50,8 @@ def head(canvas, face):
     if "stubble" in face.marks:
         details.append((shape("M-10 4Q-4 11 3 8Q12 5 24 8L24 26L-12 26Z"), mix(face.skin, "#4a3a44", 0.3)))
     if "paint" in face.marks:
-        details.append((union(*(taper([(x, 3), (x - 1, 13)], 2.6, 0.6) for x in (-3, 1))) | rect(16, 3, 2, 6), "#d8341a"))
+        details.append((union(*(taper([(x, 3), (x - 1, 13)], 2.6, 0.6) for x in (-3, 1))) | rect(16, 3, 2, 6),
+                        "#d8341a"))
     canvas.part(shape(SKULLS[face.skull]), face.skin, 2, details=[*details, (hair, face.hair)])
     canvas.part(ellipse(-13.5, 3, 3.7, 4.6), face.skin, 1.2)
     canvas.stroke("M-14.5 1.5Q-12 2 -13 5", 0.9, shade(shade(face.skin)))
@@ -100,7 +101,8 @@ def _brows(canvas, face, mood):
     color = face.hair if face.brow > 4 else shade(shade(face.hair))
     height = -face.eye[1] - 2.2
     for outer, inner in ((-2.5, 7), (19, 11.8)):
-        path = f"M{outer} {height + 0.6}Q{(outer + inner) / 2} {height - 1.8 + frown * 1.8} {inner} {height + frown * 3}"
+        arch = f"{(outer + inner) / 2} {height - 1.8 + frown * 1.8}"
+        path = f"M{outer} {height + 0.6}Q{arch} {inner} {height + frown * 3}"
         brow = taper(path, face.brow * 0.6, face.brow, face.brow * 0.85)
         if face.brow > 4:
             canvas.fill(grow(brow, 0.7))

@@ -31,7 +31,8 @@ def ram_horn(canvas, x, y, size, color):
 
 def wing(canvas, x, y, size, color=WHITE, angle=0):
     with canvas.at(x, y, angle, size):
-        feathers = shape("M3 3C5 -8 -6 -14 -17 -24Q-18 -17 -13 -13Q-17 -14 -20 -15Q-19 -8 -12 -6Q-15 -6 -17 -5Q-11 5 3 3Z")
+        feathers = shape("M3 3C5 -8 -6 -14 -17 -24Q-18 -17 -13 -13Q-17 -14 -20 -15"
+                         "Q-19 -8 -12 -6Q-15 -6 -17 -5Q-11 5 3 3Z")
         quills = line("M-13 -13L-4 -5", 0.8) | line("M-12 -6L-4 -1", 0.8)
         canvas.part(feathers, color, 1.6, details=[(quills, shade(color))])
 
@@ -51,7 +52,8 @@ def dome(canvas, livery, cheek=True):
     """A helmet's bowl with its neck guard, cheek piece and brow band."""
     metal, plated = livery.armour, livery.tier >= PLATE
     canvas.part(shape("M-19 -8L-24 12Q-17 16 -12 11L-9 -8Z"), metal, 2)
-    seams = [] if plated else [(line("M1 -30Q7 -20 7 -10", 0.9) | line("M-6 -30Q-12 -20 -11 -6", 0.9), shade(shade(metal)))]
+    seams = [] if plated else [(line("M1 -30Q7 -20 7 -10", 0.9) | line("M-6 -30Q-12 -20 -11 -6", 0.9),
+                                shade(shade(metal)))]
     canvas.part(DOME, metal, 4, 1.6 if plated else 0, seams)
     if plated and cheek:
         canvas.part(shape("M-15 -6L-5 -8Q-7 4 -2 14Q-13 16 -15 4Z"), metal, 2, 1)

@@ -39,7 +39,8 @@ def belly(canvas, livery, skin):
         bodies.rivets(canvas, STEEL, (-17, -17.7), (-10, -23.4), (12, -41.4))
     if livery.tier >= PLATE:
         radius = 9 if livery.tier == PLATE else 13
-        canvas.part(circle(3, -29, radius), livery.armour, 2.4, 1.2, [(star(3, -29, radius - 2, radius / 2, 8), livery.trim)],
+        canvas.part(circle(3, -29, radius), livery.armour, 2.4, 1.2,
+                    [(star(3, -29, radius - 2, radius / 2, 8), livery.trim)],
                     cast=2)
         bodies.jewel(canvas, 3, -29, radius * 0.42, livery.gem if livery.tier == GILDED else livery.cloth)
     _great_belt(canvas, livery)
@@ -174,9 +175,11 @@ def axe(canvas, livery):
     canvas.part(rect(-2.4, -72, 4.8, 96, 2), shade(WOOD), 1.4, details=[(grip, livery.cloth)])
     edge = "M16 -19C29 -8 29 8 16 19"
     for flip in (False, True):
-        with canvas.at(0, -55, scale=(0.85 + livery.tier * 0.07) * (0.7 if flip and livery.tier == CLOTH else 1), flip=flip):
+        with canvas.at(0, -55, scale=(0.85 + livery.tier * 0.07) * (0.7 if flip and livery.tier == CLOTH else 1),
+                       flip=flip):
             canvas.part(shape(f"M2 -5Q11 -6 16 -19{edge[7:]}Q11 6 2 5Z"), _mail(livery), 0,
-                        details=[(line(edge, 9), livery.gem if livery.tier > CLOTH else STEEL), (line(edge, 3.4), CREAM)])
+                        details=[(line(edge, 9), livery.gem if livery.tier > CLOTH else STEEL),
+                                 (line(edge, 3.4), CREAM)])
     bodies.spike(canvas, 0, -71, 0, 10, STEEL)
     canvas.part(rect(-4.5, -63, 9, 16, 2), GOLD if livery.tier >= PLATE else livery.cloth, 1.8)
 
@@ -221,7 +224,8 @@ def stamp(stand):
             .at(0.6, hip=(-9, -1), lean=-15, nod=-6, far_foot=(17, -27), far_toe=-18, near=(-20, -8), weapon=-30,
                 far=(16, -15), face="shout", stretch=1.06)
             .at(0.75, far_foot=(16, -31), lean=-18)
-            .hit(0.86, hip=(4, 10), lean=19, nod=0, far_foot=(20, 0), far_toe=0, near=(-16, 14), weapon=-48, far=(12, 19),
+            .hit(0.86, hip=(4, 10), lean=19, nod=0, far_foot=(20, 0), far_toe=0, near=(-16, 14), weapon=-48,
+                 far=(12, 19),
                  stretch=0.92).dust(20)
             .at(1.15, hip=(3, 8), stretch=1, face="calm").to(1.6, stand).move())
 

@@ -1,6 +1,6 @@
 """The miner: short, round and bearded, with a basket on his back and a light on his head."""
 
-from common.palette import CREAM, GOLD, LINEN, WOOD, shade
+from common.palette import CREAM, GOLD, LINEN, WOOD
 from common.shapes import circle, ellipse, line, rect, shape, union
 
 from . import bodies, faces, headgear, moves, swordsman
@@ -54,7 +54,8 @@ def pick(canvas, livery):
 def _candle(canvas, x, y):
     with canvas.at(x, y):
         canvas.part(rect(-3.2, -11, 6.4, 12, 2), LINEN, 1.6)
-        canvas.part(shape("M0 -12Q-6.5 -16 0.5 -24Q6.5 -16 0 -12Z"), "#ffb52e", 0, details=[(ellipse(0, -14.5, 1.7, 3), CREAM)])
+        canvas.part(shape("M0 -12Q-6.5 -16 0.5 -24Q6.5 -16 0 -12Z"), "#ffb52e", 0,
+                    details=[(ellipse(0, -14.5, 1.7, 3), CREAM)])
         canvas.part(rect(-5.5, -1.5, 11, 4.5, 2), GOLD, 1)
 
 
@@ -125,7 +126,8 @@ def strike():
 def rig():
     marching = STAND.but(hip=(0, 0), lean=8, near=(17, 13), weapon=64)
     laden = STAND.but(hip=(0, 1), lean=14, nod=-7, twist=0.2, near=(11, 18), weapon=76, grip=0, far=(8, 12), load=1)
-    build = Build(scale=1.56, hip=26, shaft_grip=13, weapon_length=46, arm=26, near_shoulder=(-13, -21), neck=(1, -27), shadow=1.1)
+    build = Build(scale=1.56, hip=26, shaft_grip=13, weapon_length=46, arm=26, near_shoulder=(-13, -21), neck=(1, -27),
+                  shadow=1.1, far_hand_in_front=True)
     # The battle turns a working miner by 30 degrees; he shows a little of that and keeps his feet on the ground.
     return assemble("miner", build, STAND, skins(dress), {
         **moves.common(STAND), "Go out": moves.gait(marching, 0.5, travel=35, swing=(2, 0)),

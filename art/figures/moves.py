@@ -26,7 +26,8 @@ def _step(phase, travel, contact, lift):
     share = (phase - contact) / (1 - contact)
     kick = (0.5 - contact) * 2.2 * travel * -wave(share) * 0.5
     height = lift * math.sin(math.pi * share ** 0.8)
-    return (travel * (smooth(share) - 0.5) + kick, -height), 28 - 40 * share + lift * 2.6 * wave(share * 0.5) * (1 - share)
+    return (travel * (smooth(share) - 0.5) + kick,
+            -height), 28 - 40 * share + lift * 2.6 * wave(share * 0.5) * (1 - share)
 
 
 def gait(carry, duration, travel=33, contact=0.35, lift=14, bounce=3.0, swing=(7, 4), sway=3.0, wind=26):
@@ -88,7 +89,8 @@ def stunned(stand):
     def pose(time):
         phase = time / 1.25
         return stand.but(face="out", stars=1, near=(-4, 22), far=(6, 21), grip=0, nock=0, arrow=0).moved(
-            hip=(4 * wave(phase), 4 + wave(phase * 2)), lean=6 + 8 * wave(phase, -0.12), nod=6 + 11 * wave(phase, -0.25),
+            hip=(4 * wave(phase), 4 + wave(phase * 2)), lean=6 + 8 * wave(phase, -0.12),
+            nod=6 + 11 * wave(phase, -0.25),
             weapon=8 * wave(phase, -0.3))
     return Move(1.25, pose, loop=True)
 
@@ -116,7 +118,8 @@ def _sinks_forwards(stand):
             .slam(0.42, hip=(1, 13), lean=10, nod=14, near=(0, 22), far=(4, 22), drop=1, weapon_at=(-8, 8),
                   weapon_lie=-93, item_at=(34, -10), item_lie=82, **kneel)
             .at(0.72, hip=(-1, 11), lean=-7, nod=-12, face="out")
-            .slam(1.05, hip=(13, 20), spin=78, lean=6, nod=-12, air=1, near=(-2, 21), far=(10, -18), near_foot=(-16, -7),
+            .slam(1.05, hip=(13, 20), spin=78, lean=6, nod=-12, air=1, near=(-2, 21), far=(10, -18),
+                  near_foot=(-16, -7),
                   far_foot=(-10, -10), near_toe=30, far_toe=30).dust(38)
             .at(1.16, hip=(15, 17), spin=86, near_foot=(-22, -14), nod=-20)
             .slam(1.34, hip=(15, 20), spin=81, nod=-6, near=(7, 20), near_foot=(-1, 0), far_foot=(4, 0))

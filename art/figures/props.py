@@ -13,9 +13,11 @@ ROCK = "#948ea0"
 
 @piece
 def boulders(canvas):
-    for x, y, radius, angle in ((-14, -24, 21, 5), (17, -20, 19, 40), (-37, -8, 15, 20), (39, -6, 14, 0), (-12, -2, 16, 50),
+    for x, y, radius, angle in ((-14, -24, 21, 5), (17, -20, 19, 40), (-37, -8, 15, 20), (39, -6, 14, 0),
+                                (-12, -2, 16, 50),
                                 (14, 1, 14, 15), (-52, 3, 5, 0), (30, 10, 5, 30)):
-        rock = rounded(star(x, y, radius * 1.1, radius * 0.98, 3, angle), 1.5) & rect(-80, -80, 160, 80 + y + radius * 0.7)
+        rock = rounded(star(x, y, radius * 1.1, radius * 0.98, 3, angle), 1.5) & rect(-80, -80, 160,
+                                                                                      80 + y + radius * 0.7)
         top = ellipse(x - radius * 0.25, y - radius * 0.75, radius * 0.9, radius * 0.5, -15)
         canvas.part(rock, ROCK, radius * 0.28, details=[(top, tint(ROCK, 0.3))], cast=2)
 
@@ -38,7 +40,8 @@ def tower(canvas, side):
                     *(line([(x + row % 2 * 9, -55 + row * 13), (x + row % 2 * 9, -43 + row * 13)], 0.8)
                       for row in range(5) for x in (-22, -4, 14)))
     canvas.part(shape("M-28 -74L28 -74L34 0Q0 18 -34 0Z"), stone, 10, details=[(courses, shade(stone))])
-    canvas.part(rect(-10, -22, 20, 42, 10) & rect(-20, -30, 40, 38), WOOD, 2.5, details=[(line("M0 -22L0 9", 0.9), shade(WOOD))])
+    canvas.part(rect(-10, -22, 20, 42, 10) & rect(-20, -30, 40, 38), WOOD, 2.5,
+                details=[(line("M0 -22L0 9", 0.9), shade(WOOD))])
     canvas.part(rect(-1.3, -168, 2.6, 30, 1), WOOD, 0)
     canvas.part(shape("M1 -167Q14 -171 29 -163L20 -160L27 -153Q12 -157 1 -154Z"), side.cloth, 2)
     canvas.part(rect(-27, -116, 54, 30), shade(shade(WOOD)), 0)

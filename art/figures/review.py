@@ -80,7 +80,8 @@ def _rows(options):
                 hits = animation.get("events", [])[::2]
                 for hit in hits:
                     times[min(range(len(times)), key=lambda index: abs(times[index] - hit))] = hit
-                yield [(f"{title} {time:.2f}" + " HIT" * (time in hits), rig, skins[0], animation, time) for time in times]
+                yield [(f"{title} {time:.2f}" + " HIT" * (time in hits), rig, skins[0], animation, time)
+                       for time in times]
 
 
 def main():

@@ -201,4 +201,5 @@ def _layout(document):
     """JSON with a line for each bone, slot, piece and track."""
     text = json.dumps(document, indent=1)
     text = re.sub(r"\[\n[^\[\]{}]*\]", lambda keys: re.sub(r"\s+", "", keys[0]), text)
-    return re.sub(r'\{\n\s+("name"[^{}]*?)\s+\}', lambda record: "{" + re.sub(r"\s+", " ", record[1]) + "}", text) + "\n"
+    return re.sub(r'\{\n\s+("name"[^{}]*?)\s+\}', lambda record: "{" + re.sub(r"\s+", " ", record[1]) + "}",
+                  text) + "\n"

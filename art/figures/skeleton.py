@@ -32,7 +32,7 @@ class Build:
     shaft_grip: float = -9          # Where the far hand takes the weapon, along it from the near one.
     bow_tip: tuple = (-8, 34)       # Where the string is tied, from the grip.
     glow_at: tuple = (0, -50)       # On the item.
-    shield: bool = False            # The item is carried before the body.
+    far_hand_in_front: bool = False
     shadow: float = 1
     hem: float = 12                 # How far the skirt hangs. It crumples where the ground is nearer.
     flame: bool = False             # The plume is a fire, which flickers and goes out.
@@ -229,14 +229,15 @@ def _slots(build):
     def limb(side, *names):
         return [(f"{side}_{name}", f"{side}_{name}", name) for name in names]
 
-    carried = [("upper_string", "upper_string", "string"), ("lower_string", "lower_string", "string"),
-               *plain("item"), *limb("far", "hand")]
+    far_hand = limb("far", "hand")
+    behind, in_front = ([], far_hand) if build.far_hand_in_front else (far_hand, [])
     return [
         *plain("shadow", "cape"), ("load", "torso", "load"), ("pack", "torso", "pack"), *plain("plume"),
-        *limb("far", "arm", "forearm"), *(limb("far", "hand") if build.shield else []),
+        *limb("far", "arm", "forearm"), *behind,
         *limb("far", "thigh", "shin", "foot"), *limb("near", "thigh", "shin", "foot"),
         *plain("skirt", "torso", "head"), ("face", "head", "face_calm"), ("hat", "head", "hat"),
-        *(plain("item") if build.shield else carried), *plain("glow", "arrow", "trail"),
+        ("upper_string", "upper_string", "string"), ("lower_string", "lower_string", "string"),
+        *plain("item"), *in_front, *plain("glow", "arrow", "trail"),
         *limb("near", "arm", "forearm"), *plain("weapon"), *limb("near", "hand"), *plain("streak", "stars", "dust"),
     ]
 

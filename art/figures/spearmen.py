@@ -12,14 +12,16 @@ from .skeleton import Build, assemble
 from .swordsman import shield_board, shield_drill
 
 GUARD = Face("#c4855a", "#5a3626", "square", "#3a2014", (4, 4.4), 0.6, 3.6, "broad", 0.3, beard="trim")
-REAVER = Face("#f2b48c", "#b8481a", "square", "#3f6a78", (3.9, 4.2), 0.95, 4.2, "bulb", -1, "forked", "droop", ("scar",))
+REAVER = Face("#f2b48c", "#b8481a", "square", "#3f6a78", (3.9, 4.2), 0.95, 4.2, "bulb", -1, "forked", "droop",
+              ("scar",))
 HERO = Face("#f0b07c", "#fff3d0", "square", "#18a8d8", (4.2, 4.4), 0.8, 4.2, "broad", 0.8, "trim", "droop")
 
 
 def draw_spear(canvas, livery):
     shaft = GOLD if livery.tier == GILDED else WOOD
     bands = union(*(line([(-3, y), (3, y - 3)], 1.6) for y in range(-50, 36, 9)))
-    canvas.part(rect(-1.9, -60, 3.8, 98, 1.9), shaft, 1.3, details=[(bands, livery.cloth)] if livery.tier >= PLATE else [])
+    canvas.part(rect(-1.9, -60, 3.8, 98, 1.9), shaft, 1.3,
+                details=[(bands, livery.cloth)] if livery.tier >= PLATE else [])
     if livery.tier > CLOTH:
         canvas.part(shape("M0 -57Q-12 -56 -15 -43L-9 -46L-7 -39Q-1 -47 2 -55Z"), livery.cloth, 1.5)
     if livery.tier == GILDED:
@@ -125,17 +127,19 @@ def sun_shield(canvas, livery):
 def dress_legend(side):
     livery = Livery(side, GILDED)
     return {**bodies.soldier(livery, HERO.skin, 2, 1.12), **faces.pieces(HERO), "hat": lion_helm(livery),
-            "plume": mane(livery), "cape": bodies.cape(livery, 1.18), "weapon": spear(livery), "item": sun_shield(livery),
+            "plume": mane(livery), "cape": bodies.cape(livery, 1.18), "weapon": spear(livery),
+            "item": sun_shield(livery),
             "glow": flourishes.glow(livery.gem)}
 
 
 STAND = Pose(hip=(0, 1), near=(-20, 12), weapon=-5, far=(9, 14), near_foot=(-11, 0), far_foot=(11, 0))
 LEVELLED = {"weapon": 86, "slide": -6}
-THRUST = {"hip": (9, 6), "far_foot": (22, 0), "near_toe": 25, "lean": 18, "twist": 1, "far": (0, 15), "streak": 1}
+THRUST = {"hip": (9, 6), "far_foot": (22, 0), "near_toe": 25, "lean": 18, "twist": 1, "far": (3, 9), "streak": 1}
 
 
 def stab(stand):
-    return (Keys(stand).at(0.24, **LEVELLED, hip=(-5, 4), lean=-5, twist=-0.4, near=(-16, 11), far=(16, 9), face="shout")
+    return (Keys(stand).at(0.24, **LEVELLED, hip=(-5, 4), lean=-5, twist=-0.4, near=(-16, 11), far=(16, 9),
+                           face="shout")
             .at(0.33, hip=(-8, 5), near=(-19, 9), slide=-10)
             .hit(0.42, **THRUST, near=(21, 7), slide=-18)
             .at(0.56, hip=(11, 7), streak=0).at(0.7, near=(0, 14), twist=0.3, hip=(3, 4), lean=6, face="calm")
@@ -147,7 +151,8 @@ def overarm_stab(stand):
                            face="shout", stretch=1.05)
             .at(0.34, hip=(-6, -2), near=(-19, -14), weapon=76, lean=-13)
             .hit(0.44, **THRUST | {"lean": 24}, near=(21, -4), weapon=103, slide=-18, stretch=0.97)
-            .at(0.58, hip=(11, 8), streak=0, weapon=107).at(0.72, near=(2, 12), weapon=72, twist=0.3, lean=8, face="calm")
+            .at(0.58, hip=(11, 8), streak=0, weapon=107).at(0.72, near=(2, 12), weapon=72, twist=0.3, lean=8,
+                                                            face="calm")
             .to(1.0, stand).move())
 
 
@@ -188,12 +193,12 @@ def _moves(stand):
 
 
 def spearman():
-    build = Build(scale=1.66, shield=True, weapon_length=84)
+    build = Build(scale=1.66, weapon_length=84)
     return assemble("spear", build, STAND, skins(dress), _moves(STAND) | {"Relax": doze(STAND)})
 
 
 def legend():
     stand = STAND.but(lean=-2, nod=-2, near=(-21, 8), weapon=-7, near_foot=(-13, 0), far_foot=(12, 0), glow=0.3)
-    build = Build(scale=1.85, shield=True, weapon_length=88, glow_at=(3, 3), plume_swing=0.2)
+    build = Build(scale=1.85, weapon_length=88, glow_at=(3, 3), plume_swing=0.2)
     looks = {"Legend": dress_legend(PLAYER), "Enemy0": dress_legend(ENEMY)}
     return assemble("spear_legend", build, stand, looks, _moves(stand))

@@ -39,8 +39,8 @@ def shockwave(canvas, color):
 
 @unlined
 def burst(canvas, color):
-    flare = shape("M0 14C-40 14 -62 -4 -78 -46L-48 -30L-56 -92L-26 -58L-14 -138L6 -78L32 -120L34 -52L70 -80L54 -24L82 -34"
-                  "C62 2 36 14 0 14Z")
+    flare = shape("M0 14C-40 14 -62 -4 -78 -46L-48 -30L-56 -92L-26 -58L-14 -138L6 -78L32 -120L34 -52"
+                  "L70 -80L54 -24L82 -34C62 2 36 14 0 14Z")
     canvas.glow(0, -30, 110, color, 0.7)
     for inset, paint in ((0, color), (7, tint(color, 0.6)), (16, WHITE)):
         canvas.fill(flare.buffer(-inset), paint)
@@ -100,7 +100,8 @@ def _blessing(time):
              "column": {"scale_y": 0.2 + slowing(progress(time, 0, 0.4)), "scale_x": 1 - 0.3 * time, "alpha": fading}}
     for index in range(5):
         share = progress(time, 0.07 * index, 0.07 * index + 0.6)
-        frame[f"spark_{index}"] = _sized(0.7 + 0.5 * math.sin(math.pi * share), min(1, 3 * math.sin(math.pi * share))) | {
+        frame[f"spark_{index}"] = _sized(0.7 + 0.5 * math.sin(math.pi * share),
+                                         min(1, 3 * math.sin(math.pi * share))) | {
             "x": (index * 3 % 5 - 2) * 22, "y": -30 - 150 * share}
     return frame
 

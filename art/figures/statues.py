@@ -35,7 +35,8 @@ def _block(canvas, half, top, height, color):
     """A square step, seen over its front corner."""
     rise = half * 0.42
     for side, face in ((-1, shade(color, 0.35)), (1, shade(color))):
-        joints = union(*(line([(side * half * share, top + rise * (1 - share)), (side * half * share, top + rise + height)], 0.7)
+        joints = union(*(line([(side * half * share, top + rise * (1 - share)),
+                               (side * half * share, top + rise + height)], 0.7)
                          for share in (0.33, 0.66)))
         wall = shape([(0, top + rise), (side * half, top), (side * half, top + height), (0, top + rise + height)])
         canvas.part(wall, face, 0, details=[(joints, shade(face))])
@@ -69,9 +70,11 @@ def flame(canvas):
 
 @piece
 def halo(canvas, cut):
-    canvas.part(star(0, 0, 54, 34, 9) if cut.enemy else star(0, 0, 50, 38, 16), cut.side.deep if cut.enemy else BRONZE, 0)
+    canvas.part(star(0, 0, 54, 34, 9) if cut.enemy else star(0, 0, 50, 38, 16), cut.side.deep if cut.enemy else BRONZE,
+                0)
     canvas.part(star(0, 0, 45, 33, 9, 20) if cut.enemy else star(0, 0, 46, 36, 16, 11.25), cut.metal, 0)
-    studs = union(*(circle(30 * math.sin(step * math.pi / 9), 30 * math.cos(step * math.pi / 9), 1.5) for step in range(18)))
+    studs = union(*(circle(30 * math.sin(step * math.pi / 9), 30 * math.cos(step * math.pi / 9), 1.5)
+                    for step in range(18)))
     canvas.part(circle(0, 0, 35), cut.side.cloth, 0, details=[(circle(0, 0, 26), cut.side.deep), (studs, cut.metal)])
 
 
@@ -83,7 +86,8 @@ def legs(canvas, cut):
                 details=[(folds, shade(shade(cut.stone))), (mirrored(line("M42 -4Q30 2 22 -4", 6)), cut.side.cloth)])
     for x in (-13, 13):
         canvas.part(taper([(x, -40), (x, -4)], 20, 18, 15), cut.stone, 3)
-        canvas.part(rounded(shape([(x - 8, -25), (x, -31), (x + 8, -25), (x + 6.5, -5), (x - 6.5, -5)]), 2), cut.metal, 2.4, 1)
+        canvas.part(rounded(shape([(x - 8, -25), (x, -31), (x + 8, -25), (x + 6.5, -5), (x - 6.5, -5)]), 2), cut.metal,
+                    2.4, 1)
         canvas.part(rect(x * 1.1 - 10, -6, 20, 11, 5), cut.stone, 2.4)
     pleats = union(*(line([(x * 0.8, -64), (x, -32)], 0.9) for x in range(-21, 22, 7)))
     canvas.part(shape("M-22 -70L22 -70L29 -35Q0 -26 -29 -35Z"), cut.stone, 4, cast=3,
@@ -94,7 +98,8 @@ def legs(canvas, cut):
 def chest(canvas, cut):
     """About its middle, with the arms folded over the weapon's hilt."""
     muscles = mirrored(line("M0 -20L0 -4Q10 2 20 -6", 1))
-    canvas.part(mirrored(shape("M0 -28L27 -26Q30 -4 21 22L0 22Z")), cut.stone, 4.5, details=[(muscles, shade(shade(cut.stone)))])
+    canvas.part(mirrored(shape("M0 -28L27 -26Q30 -4 21 22L0 22Z")), cut.stone, 4.5,
+                details=[(muscles, shade(shade(cut.stone)))])
     canvas.part(rect(-23, 17, 46, 8, 3), cut.metal, 2)
     for side in (-1, 1):
         canvas.part(taper([(side * 31, -16), (side * 35, 7)], 19, 16), cut.stone, 3)
@@ -155,7 +160,8 @@ def head(canvas, cut):
     canvas.part(_eyes(cut), cut.side.gem, 0)
     helm = mirrored(shape("M0 -29C16 -29 24 -16 22 14L15 11L15 -5L3 -3L2.5 7L0 9Z"))
     metal = "#4d4854" if cut.enemy else cut.metal
-    canvas.part(helm, metal, 3, 1.5, [(line("M-24 -8Q0 -15 24 -8", 4.6), cut.metal if cut.enemy else cut.side.cloth)], cast=2)
+    canvas.part(helm, metal, 3, 1.5, [(line("M-24 -8Q0 -15 24 -8", 4.6), cut.metal if cut.enemy else cut.side.cloth)],
+                cast=2)
     bodies.jewel(canvas, 0, -14, 7.5, cut.side.gem)
 
 
@@ -168,14 +174,16 @@ def gaze(canvas, cut):
 
 @unlined
 def cracks(canvas, cut):
-    for path in ("M-6 -28L-2 -18L-9 -10L-3 -2", "M-2 -18L8 -14L12 -5L20 -3", "M2 20L-4 30L3 40L-3 52", "M-4 30L-16 36L-19 46"):
+    for path in ("M-6 -28L-2 -18L-9 -10L-3 -2", "M-2 -18L8 -14L12 -5L20 -3", "M2 20L-4 30L3 40L-3 52",
+                 "M-4 30L-16 36L-19 46"):
         canvas.stroke(path, 3.2)
         canvas.stroke(path, 1.4, cut.side.gem)
 
 
 @piece
 def rubble(canvas, cut, large):
-    stones = ((-26, -3, 11), (25, -2, 12), (-9, -12, 14), (10, -9, 12), (-1, 4, 11), (-38, 3, 5)) if large else ((0, 0, 6.5),)
+    stones = ((-26, -3, 11), (25, -2, 12), (-9, -12, 14), (10, -9, 12), (-1, 4, 11),
+              (-38, 3, 5)) if large else ((0, 0, 6.5),)
     for x, y, radius in stones:
         canvas.part(rounded(star(x, y, radius * 1.15, radius * 0.92, 3, x * 7 + 12), 1), cut.stone, radius * 0.3)
 
@@ -203,7 +211,8 @@ def _falling(time, start, origin, goal, turns, toss=40):
 
 def _burning(time, strength=1):
     return {f"flame_{side}": {"scale_y": strength * (1 + 0.16 * wave(time * 3, offset) + 0.07 * wave(time * 7, offset)),
-                              "scale_x": strength * (1 - 0.08 * wave(time * 3, offset)), "angle": 6 * wave(time * 2, offset)}
+                              "scale_x": strength * (1 - 0.08 * wave(time * 3, offset)),
+                              "angle": 6 * wave(time * 2, offset)}
             for side, offset in (("left", 0), ("right", 0.4))}
 
 

@@ -20,7 +20,8 @@ def face_of(livery):
 
 def _crest(canvas, livery):
     with canvas.at(0, -21, scale=1 if livery.tier == PLATE else 1.18):
-        bristles = union(*(line(path, 1) for path in ("M6 -8L8 -19", "M-2 -9L-4 -21", "M-10 -7L-16 -17", "M-16 -2L-25 -7")))
+        bristles = union(*(line(path, 1)
+                           for path in ("M6 -8L8 -19", "M-2 -9L-4 -21", "M-10 -7L-16 -17", "M-16 -2L-25 -7")))
         edge = [(line("M20 -16C5 -30 -23 -26 -29 -2", 6), LINEN)] if livery.tier == GILDED else []
         canvas.part(shape("M13 -5L20 -16C5 -30 -23 -26 -29 -2L-17 3Z"), livery.cloth, 3,
                     details=[(bristles, livery.deep), *edge])
@@ -32,9 +33,10 @@ def hat(canvas, livery):
     face = face_of(livery)
     faces.shade_brow(canvas, face, line(headgear.BRIM, 5))
     if livery.tier == CLOTH:
-        tufts = ("M-19 -4L-21 -16L-13 -20L-15 -31L-7 -26L-4 -38L2 -28L9 -37L10 -25L19 -28L16 -19L19 -11Z" if livery.enemy
-                 else "M-19 -3Q-25 -8 -25 -15L-20 -15Q-22 -22 -18 -27L-13 -23Q-9 -31 -1 -32L-2 -27Q7 -32 15 -28L12 -25"
-                      "Q21 -25 26 -18L20 -17L19 -11Z")
+        tufts = ("M-19 -4L-21 -16L-13 -20L-15 -31L-7 -26L-4 -38L2 -28L9 -37L10 -25L19 -28L16 -19L19 -11Z"
+                 if livery.enemy else
+                 "M-19 -3Q-25 -8 -25 -15L-20 -15Q-22 -22 -18 -27L-13 -23Q-9 -31 -1 -32L-2 -27Q7 -32 15 -28L12 -25"
+                 "Q21 -25 26 -18L20 -17L19 -11Z")
         shine = line("M-12 -18Q-2 -25 9 -22", 1.6)
         canvas.part(shape(tufts), face.hair, 3, details=[(shine, tint(face.hair, 0.22))])
         canvas.part(line("M-17 -7Q0 -16 18.5 -12.5", 5.4), livery.cloth, 1.5)
@@ -138,7 +140,8 @@ def dress(livery):
 
 STAND = Pose(hip=(0, 1), lean=3, near=(-15, 15), weapon=-20, far=(9, 14), near_foot=(-11, 0), far_foot=(11, 0))
 LUNGE = {"hip": (9, 6), "far_foot": (23, 0), "near_toe": 25, "far": (-3, 14), "item": -14}
-WOUND_UP = {"hip": (-4, 2), "lean": -9, "twist": -0.25, "near": (-12, -20), "weapon": -50, "far": (17, 6), "face": "shout"}
+WOUND_UP = {"hip": (-4, 2), "lean": -9, "twist": -0.25, "near": (-12, -20), "weapon": -50, "far": (17, 6),
+            "face": "shout"}
 CUT = {**LUNGE, "lean": 18, "twist": 1, "near": (23, 1), "weapon": 82, "trail": 1}
 CUT_THROUGH = {"hip": (10, 8), "lean": 24, "near": (14, 17), "weapon": 128, "trail": 0}
 
@@ -205,7 +208,7 @@ def shield_drill(stand, guard):
 def rig():
     running = STAND.but(hip=(0, 0), lean=12, near=(-12, 13), weapon=-38, far=(10, 12))
     charging = running.but(lean=20, nod=-6, near=(-16, -13), weapon=-48, far=(16, 7), face="shout")
-    return assemble("sword", Build(shield=True), STAND, skins(dress), {
+    return assemble("sword", Build(), STAND, skins(dress), {
         **moves.common(STAND), **shield_drill(STAND, {"near": (-4, 13), "weapon": 78}),
         "Run": moves.gait(running, 0.56),
         "Running": moves.gait(charging, 0.48, travel=35, contact=0.31, lift=16, swing=(3, 2), wind=36),

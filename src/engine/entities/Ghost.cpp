@@ -5,18 +5,21 @@
 #include "engine/manager/IEntityManager.hpp"
 #include "engine/utils/Geometry.hpp"
 #include "runtime/core/Random.hpp"
+#include "runtime/rig/Rig.hpp"
 #include "runtime/tween/Tween.hpp"
 
 namespace Tolvane::Engine {
 namespace {
 
 constexpr float kSecondsOnGround = 2;
+constexpr float kFadeSeconds = 0.4f;
 
 }  // namespace
 
 void Ghost::CloneFromOrigin(const Entity& origin) {
     GetNode().position = origin.GetPosition();
     GetNode().scale = origin.GetNode().scale;
+    leavesRuin_ = origin.Type == EntityType::kStatue;
     if (const auto* animation = origin.Find<RigAnimation>()) {
         SetSkin(animation->GetSkin());
         SetSize(animation->GetSize());
@@ -50,7 +53,16 @@ void Ghost::FallToDie() {
     // The end of the match may hang on this corpse, so a missing animation must not keep it lying.
     if (!Get<RigAnimation>().SetAnimation(ChooseDeath(), {.onEnd = vanish, .delay = delay})) {
         rt::tween::After(delay, vanish);
+    } else if (delay > 0) {
+        FadeAway();
     }
+}
+
+void Ghost::FadeAway() const {
+    rt::Rig& rig = Get<RigAnimation>().GetRig();
+    rig.onComplete.Add(rig, [&rig](std::string_view) {
+        rt::tween::Fade(rig, 0, kFadeSeconds).Delayed(kSecondsOnGround - kFadeSeconds);
+    });
 }
 
 // Drawn from the simulation's generator: how long a statue or boss takes to fall decides when the level goes on.
@@ -64,6 +76,7 @@ ActionAnimation Ghost::ChooseDeath() const {
 }
 
 void Ghost::Vanish() {
+    if (leavesRuin_) body->SetParent(*GetNode().GetParent(), rt::Keep::WorldPlacement);
     GetNode().Destroy();
     if (_entityManager) _FallToDieCalback(_factionType, *_entityManager);
 }

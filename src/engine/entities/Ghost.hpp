@@ -6,7 +6,7 @@
 
 namespace Tolvane::Engine {
 
-/// A corpse: it plays a death animation and vanishes. It is never added to the world.
+/// A corpse: it plays a death animation and vanishes, though a statue's rubble stays. It is never added to the world.
 class Ghost : public Entity {
 public:
     using FallCallback = rt::Callback<void(FactionType faction, IEntityManager& world)>;
@@ -26,12 +26,14 @@ public:
 
 private:
     ActionAnimation ChooseDeath() const;
+    void FadeAway() const;
     void Vanish();
 
     rt::Ref<rt::Node> body;
     rt::Ref<IEntityManager> _entityManager;
     FactionType _factionType = FactionType::kUnknown;
     FallCallback _FallToDieCalback;
+    bool leavesRuin_ = false;
 };
 
 }  // namespace Tolvane::Engine

@@ -55,6 +55,8 @@ namespace {
 constexpr int kGroundLayer = -1;
 constexpr int kEffectLayer = 1;
 
+constexpr rt::Color kHurtTint = rt::Color::Hex(0xff8878);
+
 /// What sets the body of one kind of unit apart.
 struct Figure {
     const char* rig;
@@ -97,6 +99,8 @@ void AddHealth(rt::Node& node, rt::Vec2 barSize, rt::ParticleEmitter& hitEffect)
     node.Add<DamageReceiver>();
     auto& health = node.Add<Health>(AddHealthBar(BodyOf(node), barSize.y, barSize.x));
     health.onTakeDame.Add(hitEffect, &rt::ParticleEmitter::Play);
+    rt::Rig& rig = node.Get<RigAnimation>().GetRig();
+    health.onTakeDame.Add(rig, [&rig] { rig.Flash(kHurtTint); });
 }
 
 template <typename Dealer>

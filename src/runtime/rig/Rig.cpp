@@ -48,6 +48,8 @@ private:
 
 namespace {
 
+constexpr float kFlashSeconds = 0.22f;
+
 /// Room for whatever an animation swings, throws or drops outside the resting figure.
 Rect ReachOf(const Rect& bounds) {
     const float side = 3 * std::max(bounds.width, bounds.height);
@@ -109,6 +111,11 @@ bool Rig::HasSkin(std::string_view skin) const { return data_->FindSkin(skin) !=
 
 const std::string& Rig::GetSkin() const { return skin_->name; }
 
+void Rig::Flash(Color tint) {
+    flash_ = tint;
+    flashEnd_ = age_ + kFlashSeconds;
+}
+
 Rect Rig::GetBounds() const { return skin_->bounds; }
 
 void Rig::Advance(float seconds) {
@@ -155,7 +162,8 @@ void Rig::Draw(Painter& painter, const Placement& placement) {
 
     if (!poser_) poser_ = std::make_unique<RigPoser>(*data_);
     const RigMoment now{clip_, time_, loop_, playCount_, age_, toScene.origin / pieceSize};
-    poser_->PoseFor(now).Draw(painter, toScreen, *skin_, color);
+    const float flashLeft = Clamp01(static_cast<float>(flashEnd_ - age_) / kFlashSeconds);
+    poser_->PoseFor(now).Draw(painter, toScreen, *skin_, color * Lerp(kWhite, flash_, flashLeft));
 }
 
 }  // namespace rt

@@ -57,6 +57,9 @@ public:
     bool HasSkin(std::string_view skin) const;
     const std::string& GetSkin() const;
 
+    /// Tints the figure for a moment, on top of `color`: it has been struck.
+    void Flash(Color tint);
+
     /// What the figure covers at rest, in pixels around its node: for fitting it into a card.
     Rect GetBounds() const;
 
@@ -83,6 +86,8 @@ private:
     std::uint32_t playCount_ = 0;
 
     double age_ = 0;
+    double flashEnd_ = 0;
+    Color flash_;
     std::size_t playerIndex_ = 0;
     std::unique_ptr<RigPoser> poser_;  ///< Made when the rig is first drawn.
 };
