@@ -185,18 +185,20 @@ def leaping_shot():
             .dust(0).to(1.0, shot().pose(0.3)).move())
 
 
-def keep_watch():
-    """Shades the eyes and looks into the distance."""
-    easy = STAND.but(nock=0, draw=0, arrow=0, far=(17, 12), item=6)
-    return (Keys(STAND).to(0.4, easy, near=(10, -21), twist=0.6, lean=12, nod=-9)
-            .at(0.9, hip=(4, -2), near_toe=30, far_toe=25, lean=17).at(1.3, nod=-3, face="blink").at(1.4, face="calm")
-            .at(1.8, hip=(2, 0), nod=-12, lean=9).to(2.3, STAND).move())
+def stretch():
+    """A yawn, and a shake of the head to be rid of it."""
+    easy = STAND.but(nock=0, draw=0, arrow=0, twist=0)
+    return (Keys(STAND).to(0.3, easy, hip=(0, 4), lean=8, nod=8, near=(-10, 12), face="blink")
+            .at(0.8, hip=(-1, -3), lean=-10, nod=-12, near=(-18, -15), far=(21, -11), item=-4, near_toe=30, far_toe=25,
+                stretch=1.08, face="glad")
+            .at(1.3, lean=-14, near=(-21, -11)).to(1.65, easy, hip=(0, 4), lean=7, nod=9, face="blink")
+            .at(1.78, nod=-6).at(1.9, nod=5, face="calm").to(2.3, STAND).move())
 
 
 def _moves():
     return {
         **moves.common(STAND), "Run": moves.gait(RUNNING, 0.54, swing=(12, 4)),
-        "Shot": shot(), "Aim1": aim(), "Aim2": reload(), "Relax": keep_watch(),
+        "Shot": shot(), "Aim1": aim(), "Aim2": reload(), "Relax": stretch(),
         "Cheer": moves.cheer(STAND, far=(19, -14), item=-24, near=(-17, -14)),
     }
 

@@ -197,9 +197,9 @@ def show_off(stand):
 
 
 def shield_drill(stand, guard):
-    """Standing and marching in close order: the front rank behind its shields, the others under them."""
+    """Standing and marching in close order: the front rank behind its shields, the others with theirs raised."""
     front = stand.but(hip=(0, 5), lean=11, nod=-3, far=(15, 6), near_foot=(-14, 0), far_foot=(13, 0), **guard)
-    rear = stand.but(hip=(0, 3), lean=2, far=(10, -21), item=-62)
+    rear = stand.but(hip=(0, 3), lean=2, far=(23, -5), item=-18)
     return {"Defense_idle1": moves.idle(front, depth=0.6), "Defense_idle2": moves.idle(rear, depth=0.6),
             "Defense_run1": moves.walk(front.but(hip=(0, 2)), 0.5, swing=(1, 1)),
             "Defense_run2": moves.walk(rear.but(hip=(0, 1)), 0.5, swing=(3, 0))}

@@ -193,7 +193,7 @@ void BuildGiant(rt::Node& node) {
 
 void BuildBoss(rt::Node& node) {
     auto& boss = AddSoldier<Boss, MeleeDamageDealer, BossDropper>(node, {"Rigs/boss", "Trees/melee", 3.9f, true});
-    boss.attackEffect = AddBlow(node, "Blow", 3, 2);
+    boss.attackEffect = AddBlow(node, "Blow", 2.6f, 2);
     boss.footEffect = AddBlow(node, "Stomp", 0.6f, 4);
 }
 
