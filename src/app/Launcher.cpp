@@ -36,7 +36,7 @@ void Launcher::OnStart() {
     rt::os::KeepScreenOn(true);
     rt::SetTargetFrameRate(kFramesPerSecond);
     versionText->SetText(rt::Format("Version {0} - Build {1}", rt::os::VersionText(), Utils::GetVersionCode()));
-    Forget(ServiceLocator::Initialize());
+    Forget(Then(ServiceLocator::Initialize(), rt::Action{*this, [this] { isServiceReady = true; }}));
     Module::Record().Initialize();
     Module::User().Initialize();
 }

@@ -29,6 +29,7 @@ private:
     void ShowProgress(float share);
     void GoToMenuScene();
 
+    bool isServiceReady = false;
     bool isDone = false;
 };
 

@@ -5,6 +5,7 @@
 #include "app/Content.hpp"
 #include "app/Launcher.hpp"
 #include "app/SaveWarning.hpp"
+#include "dialogs/kit/Ornaments.hpp"
 #include "dialogs/kit/Style.hpp"
 #include "foundation/audio/AudioPlayer.hpp"
 #include "foundation/rewards/HourlyDataManager.hpp"
@@ -13,6 +14,8 @@
 #include "foundation/screen/SceneHelpers.hpp"
 #include "foundation/screen/TolvaneUI.hpp"
 #include "monetisation/reminders/NotificationManager.hpp"
+#include "runtime/render/ParticleEmitter.hpp"
+#include "runtime/rig/Rig.hpp"
 #include "runtime/ui/Ui.hpp"
 
 namespace Tolvane {
@@ -20,11 +23,25 @@ namespace {
 
 constexpr int kLoadingSortOrder = 500;
 
+void AddSparkles(ui::Parent logo) {
+    rt::Node& node = logo.node.AddChild("Sparkles");
+    node.Add<Prewarm>(node.Add<rt::ParticleEmitter>(rt::ParticleStyle{
+        .picture = "Textures/Effects/sparkle",
+        .rate = 6,
+        .lifetime = {0.6f, 1.1f},
+        .area = {500, 130},
+        .size = {14, 30},
+        .spin = {-60, 60},
+        .color = kit::kCream,
+        .fadeIn = 0.4f,
+    }));
+}
+
 void BuildScreen(rt::Node& node) {
     auto& launcher = node.Add<Launcher>();
     auto& canvas = node.Add<ui::Canvas>();
-    ui::AddSolid(canvas, "Backdrop", rt::Color::Hex(0x6fb7ee));
-    ui::AddImage(canvas, "Logo", "Textures/UI/logo").Width(560).At(ui::kTop, 0, -40);
+    node.Add<BackgroundScaler>(canvas, ui::AddImage(canvas, "Backdrop", "Textures/Menu/launcher"));
+    AddSparkles(ui::AddImage(canvas, "Logo", "Textures/UI/logo").Width(560).At(ui::kTop, 0, -40));
 
     constexpr float kRim = 2;
     auto& bar = ui::AddImage(canvas, "Bar", "Textures/UI/bar_back");
@@ -42,7 +59,10 @@ void BuildLoadingOverlay(rt::Node& node) {
     group.takesTaps = false;
     loading.canvasGroup = group;
 
-    ui::AddSolid(canvas, "Backdrop", rt::Color::Hex(0x2b1608)).TakingTaps();
+    ui::AddSolid(canvas, "Backdrop", kit::kInk).TakingTaps();
+    kit::Rays(canvas, 760, kit::kYellow.WithAlpha(0.22f)).At(0, 30);
+    loading.skeletonGraphic = kit::Figure(ui::AddArea(canvas, "Stage").At(0, -80), "Runner", "Rigs/sword", 1.15f);
+    loading.skeletonGraphic->Play("Running", true);
     loading.loadingText = ui::AddLabel(canvas, "LoadingText", "", kit::kLight.Sized(34)).At(0, -150);
 }
 
