@@ -2,9 +2,11 @@
 
 #include "battle/MatchTest.hpp"
 #include "battle/level/LevelGeometry.hpp"
+#include "engine/components/CreatingBonus.hpp"
 #include "engine/components/Health.hpp"
 #include "engine/components/Mining.hpp"
 #include "engine/components/Shootable.hpp"
+#include "engine/components/Updater.hpp"
 #include "engine/entities/Soldier.hpp"
 #include "engine/entities/Statue.hpp"
 #include "engine/manager/IControlManager.hpp"
@@ -69,6 +71,30 @@ TEST_F(LevelViewTest, UnitsTrainOneAtATimeInTheOrderOfTheirPurchase) {
     RunFrames(2);
     EXPECT_EQ(sword.alive, 1);
     EXPECT_EQ(level->GetSoldierCount(), 4);
+}
+
+TEST_F(LevelViewTest, TimeShorterThanAStepIsBankedForTheNext) {
+    StartLevel(1);
+    int steps = 0;
+    level->AllyStatue->Get<Engine::Updater>().OnUpdate([&](float) { ++steps; });
+    for (const auto& [delta, total] : {std::pair{0.0166f, 0}, {0.0f, 0}, {0.0166f, 1}, {1 / 30.0f, 3}}) {
+        level->Step(delta);
+        EXPECT_EQ(steps, total);
+    }
+}
+
+TEST_F(LevelViewTest, ABonusTimerReportsItsWholeBatchOnceAndHides) {
+    StartLevel(1);
+    auto& timer = Engine::CreatingBonus::AddTo(level->GetNode().AddChild("Bonus"));
+    level->entityManager->AddEntity(timer.GetEntity());
+    std::vector<int> batches;
+    timer.Initalize(kAlly, kGiant, [&](FactionType, EntityType, int count) { batches.push_back(count); });
+    timer.StartCreate(2, 3);
+    RunSeconds(1.9f);
+    EXPECT_THAT(batches, SizeIs(0));
+    RunSeconds(3);
+    EXPECT_THAT(batches, ElementsAre(3));
+    EXPECT_FALSE(timer.GetNode().IsActive());
 }
 
 TEST_F(LevelViewTest, OnlyAWaitingOrderIsRefundedAndOnlyAnAffordableOneIsTaken) {

@@ -23,15 +23,21 @@ std::optional<int> EnemyControl::ConvertToIndex(EntityType type) {
     return static_cast<int>(found - kKinds.begin());
 }
 
+bool EnemyControl::TryConvertToIndex(EntityType type, int& index) {
+    const std::optional<int> found = ConvertToIndex(type);
+    index = found.value_or(index);
+    return found.has_value();
+}
+
 std::optional<EntityType> EnemyControl::ConvertToEntityType(int index) {
     if (index < 0 || index >= std::ssize(kKinds)) return std::nullopt;
     return kKinds[index];
 }
 
 std::optional<std::size_t> EnemyControl::FindSlot(EntityType type) const {
-    const std::optional<int> index = ConvertToIndex(type);
-    if (!index || *index >= std::ssize(CurrentSoldier)) return std::nullopt;
-    return *index;
+    int index = 0;
+    if (!TryConvertToIndex(type, index) || index >= std::ssize(CurrentSoldier)) return std::nullopt;
+    return index;
 }
 
 void EnemyControl::AddSoldier(EntityType type) {

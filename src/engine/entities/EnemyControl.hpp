@@ -18,6 +18,8 @@ public:
     // A kind's place in the commander's arrays and in those of an `EnemyStrategy`: miner, swordsman, archer, spearman,
     // wizard, giant, minion.
     static std::optional<int> ConvertToIndex(EntityType type);
+    /// Leaves `index` alone for a type without one.
+    static bool TryConvertToIndex(EntityType type, int& index);
     static std::optional<EntityType> ConvertToEntityType(int index);
 
     void AddSoldier(EntityType type);
