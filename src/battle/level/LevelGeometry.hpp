@@ -27,6 +27,10 @@ inline constexpr std::array<rt::Vec2, 4> kMines{{{18.5f, -0.3f}, {20.5f, 4.5f}, 
 inline constexpr rt::Vec2 kDefense{27, 2};
 inline constexpr rt::Vec2 kAmbush{30.5f, 2};
 
+// The watchtowers are only for show. Each stands on the verge where its statue does not hide it.
+inline constexpr rt::Vec2 kAllyWatchtower{12.8f, 5.2f};
+inline constexpr rt::Vec2 kEnemyWatchtower{58.6f, -1.2f};
+
 // The zones reach far beyond the lanes, so that nobody who is thrown or strays can get round them.
 inline constexpr rt::Vec2 kRearAreaSize{4, 14};
 inline constexpr rt::Vec2 kBaseSize{1, 14};

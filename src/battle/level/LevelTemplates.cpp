@@ -16,8 +16,10 @@
 #include "engine/entities/ProjectileTemplates.hpp"
 #include "engine/entities/Statue.hpp"
 #include "engine/entities/UnitTemplates.hpp"
+#include "engine/utils/Geometry.hpp"
 #include "foundation/scenes/PrefabManager.hpp"
 #include "runtime/behavior/BehaviorTree.hpp"
+#include "runtime/render/Sprite.hpp"
 
 namespace Tolvane {
 
@@ -67,6 +69,22 @@ private:
     rt::Node& level_;
     FactionType faction_;
 };
+
+/// Moves its node from a point of the field to where that is drawn. It waits for its start because the level is put
+/// in its place only after it has been built.
+class Landmark final : public rt::Component {
+public:
+    void OnStart() override {
+        GetNode().SetWorldPosition(RotationPosition::CartesianToIsometric(GetNode().GetWorldPosition()));
+    }
+};
+
+void AddWatchtower(rt::Node& level, rt::Vec2 place, rt::Picture picture) {
+    rt::Node& node = level.AddChild("Watchtower");
+    node.position = place;
+    node.Add<Landmark>();
+    node.Add<rt::Sprite>(picture);
+}
 
 void BuildCreator(rt::Node& node) {
     node.Add<Creator>();
@@ -121,9 +139,11 @@ void BuildBattlefield(LevelView& view, LevelMode mode) {
 
     view.AllyStatue = ally.AddStatue(StatueFall::kEndsLevel);
     ally.AddMines();
+    AddWatchtower(level, kAllyWatchtower, "Textures/Figures/tower_player");
     if (!isDefense) {
         view.EnemyStatue = enemy.AddStatue(mode == LevelMode::kBoss ? StatueFall::kBringsBoss : StatueFall::kEndsLevel);
         enemy.AddMines();
+        AddWatchtower(level, kEnemyWatchtower, "Textures/Figures/tower_enemy");
     }
 
     AddBoosterControl(level);
