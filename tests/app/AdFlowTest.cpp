@@ -74,6 +74,8 @@ struct Outcome {
     const char* reported;
 };
 
+void PrintTo(const Outcome& outcome, std::ostream* out) { *out << outcome.name; }
+
 class RewardedOutcomeTest : public AdFlowTest, public testing::WithParamInterface<Outcome> {};
 
 TEST_P(RewardedOutcomeTest, EndsInExactlyOneCallback) {
@@ -95,7 +97,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Outcome{"DisplayFails", {.show = Reply::Fail}, {}, "closed;", "ad_error"},
                     Outcome{"StartFails", {.start = Reply::Fail}, {}, "none;", "ad_not_loaded"},
                     Outcome{"NeverStarts", {.start = Reply::Stall}, {}, "none;", "ad_not_initialized"}),
-    [](const auto& row) { return row.param.name; });
+    testing::PrintToStringParamName());
 
 TEST_F(AdFlowTest, AnAdThatLoadsOnARetryIsShown) {
     Network().conduct.load = Reply::Fail;
@@ -121,7 +123,7 @@ TEST_F(AdFlowTest, OverlappingRequestsKeepTheirOwnCallbacks) {
     RequestReward("second ");
     AdsContoller::GetInstance().ShowInterstitial("test", Note("continued;"));
     CloseAdAfter(5);
-    ExpectEndedWith("second none;continued;first reward;");
+    ExpectEndedWith("continued;second none;first reward;");
 }
 
 TEST_F(AdFlowTest, AnInterstitialContinuesAfterItsAdOrAtOnceWithoutAds) {

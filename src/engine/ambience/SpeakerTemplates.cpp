@@ -18,7 +18,7 @@ rt::audio::Source& AddLoop(rt::Node& node, std::string_view clip, float volume) 
 
 template <typename Speaker>
 Speaker& AddCrowd(rt::Node& node, std::string_view clip) {
-    rt::audio::Source& source = AddLoop(node, clip, 0.5f);
+    rt::audio::Source& source = AddLoop(node, clip, 1);
     source.positional = true;
     source.minDistance = 5;
     auto& speaker = node.Add<Speaker>();
@@ -39,7 +39,7 @@ void AddBattleSpeakers(rt::Node& level, ArmyEvents& events) {
 
     rt::Node& node = level.AddChild("ChargeSpeaker");
     auto& charge = node.Add<ChargeSpeaker>();
-    charge.m_Audio = AddLoop(node, "Audio/Ambience_charge", 0.3f);
+    charge.m_Audio = AddLoop(node, "Audio/Ambience_charge", 0.7f);
     charge.m_LevelView = events;
 }
 

@@ -1,0 +1,35 @@
+"""Writes assets/Audio/ and prints what it measured in each file."""
+
+from pathlib import Path
+
+from sound import ambience, effects, mastering, music, synth
+
+FOLDER = Path(__file__).resolve().parents[2] / "assets" / "Audio"
+
+
+def _as_loop(score):
+    return synth.looped(score.render(), score.seconds)
+
+
+# The makers, how their result becomes samples, their level in decibels, and whether they loop.
+GROUPS = [
+    (music.TRACKS, _as_loop, -18, True),
+    (music.JINGLES, lambda score: score.render(), -14, False),
+    (ambience.LOOPS, lambda sound: sound, -28, True),
+    (effects.INTERFACE, lambda sound: sound, -19, False),
+    (effects.SKIRMISH, lambda sound: sound, -24, False),
+    (effects.HEAVY, lambda sound: sound, -17, False),
+]
+
+
+def main():
+    FOLDER.mkdir(exist_ok=True)
+    for makers, finish, level, loops in GROUPS:
+        for name, make in makers.items():
+            synth.reseed(name)
+            path = FOLDER / f"{name}.ogg"
+            channels = mastering.write(path, finish(make()), level, loops)
+            print(mastering.check(path, channels, level, loops))
+
+
+main()
