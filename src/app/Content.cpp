@@ -6,6 +6,7 @@
 #include "foundation/scenes/PrefabManager.hpp"
 #include "foundation/scenes/SceneNames.hpp"
 #include "framework/Templates.hpp"
+#include "menus/Templates.hpp"
 #include "runtime/scene/Scenes.hpp"
 
 namespace Tolvane {
@@ -23,6 +24,7 @@ void RegisterContent() {
 
 void ListTemplates(PrefabManager& prefabs) {
     AddCommonDialogs(prefabs.inputDialog);
+    AddMenuDialogs(prefabs.inputDialog);
     ListLevelTemplates(prefabs);
 }
 

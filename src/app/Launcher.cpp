@@ -13,10 +13,10 @@
 #include "foundation/services/ServiceLocator.hpp"
 #include "foundation/utils/TaskExtensions.hpp"
 #include "foundation/utils/Utils.hpp"
+#include "menus/settings/Languages.hpp"
 #include "monetisation/ads/AdsContoller.hpp"
 #include "runtime/core/Runtime.hpp"
 #include "runtime/os/System.hpp"
-#include "runtime/storage/Preferences.hpp"
 #include "runtime/text/Locale.hpp"
 #include "runtime/ui/Label.hpp"
 
@@ -30,7 +30,7 @@ constexpr int kReportedStartingCoins = 5000;
 
 }  // namespace
 
-void Launcher::OnWake() { rt::SetLocale(rt::Preferences::Plain().GetString("langue", "en")); }
+void Launcher::OnWake() { rt::SetLocale(Languages::GetSaved()); }
 
 void Launcher::OnStart() {
     rt::os::KeepScreenOn(true);

@@ -76,10 +76,11 @@ void DialogBase::FinishHiding(bool resumeGame) {
 
 bool DialogBase::KeepsGamePaused() const {
     if (!canvas_ || canvas_->GetNode().tag != kLevelSceneTag) return false;
-    // A dialog that went earlier in this frame is still a child, but would never resume the game.
+    // Neither flying coins nor a dialog that went earlier in this frame would ever resume the game.
     const auto children = canvas_->GetNode().GetChildren();
-    return std::any_of(children.begin(), children.end(),
-                       [this](const auto& child) { return child.get() != &GetNode() && !child->IsBeingDestroyed(); });
+    return std::any_of(children.begin(), children.end(), [this](const std::unique_ptr<rt::Node>& child) {
+        return child.get() != &GetNode() && child->Find<DialogBase>() && !child->IsBeingDestroyed();
+    });
 }
 
 void DialogBase::HideImmediately() {
