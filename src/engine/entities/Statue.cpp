@@ -122,7 +122,7 @@ void Statue::CheckBonus() const {
 
 void Statue::SendInBonus(EntityType type, int count) const {
     for (int sent = 0; sent < count; ++sent) {
-        EntityManager->LevelManager->CreateInstantNewSoldier(type, FactionType::kAlly, "class_fail_reward",
+        EntityManager->LevelManager->CreateInstantNewSoldier(type, FactionType::kAlly, Track::Result::Play::ClassResult::FailReward,
                                                              std::nullopt,
                                                              /*limited=*/false);
     }

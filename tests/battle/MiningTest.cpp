@@ -1,0 +1,152 @@
+#include "engine/components/Mining.hpp"
+
+#include "battle/RoleTest.hpp"
+#include "engine/components/Move.hpp"
+#include "engine/entities/Mine.hpp"
+#include "engine/entities/Miner.hpp"
+#include "engine/manager/IControlManager.hpp"
+#include "runtime/render/WorldText.hpp"
+
+namespace Tolvane::Engine {
+namespace {
+
+class MiningTest : public RoleTest {
+protected:
+    rt::Ref<Mining> AddMiner(FactionType side = kAlly) const { return Add<Mining>(kMiner, side); }
+
+    bool AwaitState(const Mining& miner, MiningState state) {
+        return RunUntil([&] { return miner.State == state; });
+    }
+
+    /// Leaves the player's side one mine, with that much gold.
+    Mine& KeepOneMine(int gold) const {
+        for (Mine* mine : level->FindEntities<Mine>()) mine->SetMaxGold(0);
+        Mine& kept = **std::ranges::find_if(level->FindEntities<Mine>(), &Mine::IsFromAlly);
+        kept.SetMaxGold(gold);
+        return kept;
+    }
+};
+
+TEST_F(MiningTest, BothSidesCarryFullBagsFromTheirOwnMines) {
+    for (const FactionType side : {kAlly, kEnemy}) {
+        const auto miner = AddMiner(side);
+        miner->bagGolds = 10;
+        miner->goldsEachDig = 4;
+        const int purse = Gold(side);
+        ASSERT_TRUE(AwaitState(*miner, MiningState::kDigging));
+        const Mine& mine = *miner->GetMyMine();
+        const int deposit = mine.GetCurrentGold();
+        EXPECT_EQ(mine.IsFromAlly, side == kAlly);
+        EXPECT_EQ(miner->Get<Move>().IsFaceToForward(), miner->GetPosition().x < mine.GetPosition().x);
+
+        ASSERT_TRUE(RunUntil([&] { return Gold(side) > purse; }));
+        EXPECT_EQ(Gold(side), purse + 10);
+        EXPECT_EQ(mine.GetCurrentGold(), deposit - 12);
+        EXPECT_EQ(level->GetNode().FindChild("GoldLabel")->Get<rt::WorldText>().text, "+10");
+
+        ASSERT_TRUE(AwaitState(*miner, MiningState::kDigging));
+        EXPECT_EQ(miner->GetMyMine(), &mine);
+        miner->KillMe();
+        EXPECT_EQ(mine.GetMinerCount(), 0);
+        RunSeconds(3);
+    }
+}
+
+TEST_F(MiningTest, TwoMinersShareAMineFromBothSidesAndTheThirdTakesAnother) {
+    const std::array miners{AddMiner(), AddMiner(), AddMiner()};
+    for (const auto& miner : miners) miner->bagGolds = 1000;
+    for (const auto& miner : miners) ASSERT_TRUE(AwaitState(*miner, MiningState::kDigging));
+
+    const Mine& shared = *miners[0]->GetMyMine();
+    EXPECT_EQ(miners[1]->GetMyMine(), &shared);
+    EXPECT_NE(miners[2]->GetMyMine(), &shared);
+    EXPECT_LT(miners[0]->GetPosition().x, shared.GetPosition().x);
+    EXPECT_GT(miners[1]->GetPosition().x, shared.GetPosition().x);
+}
+
+TEST_F(MiningTest, AMinerWhoseMateDiesWhileHeCrossesTheMineStillStopsAtIt) {
+    const auto first = AddMiner();
+    const auto second = AddMiner();
+    RunFrames();
+    const float mine = second->GetMyMine()->GetPosition().x;
+    ASSERT_TRUE(RunUntil([&] { return second->GetPosition().x > mine; }));
+    first->KillMe();
+    EXPECT_TRUE(RunUntil([&] { return second->State == MiningState::kDigging; }, 1.5f));
+}
+
+TEST_F(MiningTest, TheLastGoldIsBroughtHomeAndThenTheMinerFollowsOrders) {
+    const Mine& mine = KeepOneMine(3);
+    const int purse = Gold();
+    const auto miner = AddMiner();
+    ASSERT_TRUE(RunUntil([&] { return miner->GetIsChangedToSoldier(); }));
+    EXPECT_EQ(Gold(), purse + 3);
+    EXPECT_EQ(mine.Gold->scale, rt::Vec2());
+
+    const auto& move = miner->Get<Move>();
+    EXPECT_TRUE(RunUntil([&] { return move.IsAt(miner->Get<Miner>().DefensePosition.XY()); }));
+    level->Retreat();
+    RunSeconds(20);
+    EXPECT_TRUE(move.IsStanding() && miner->GetEntity().isBehindBase());
+    level->Attack();
+    EXPECT_TRUE(RunUntil([&] { return DamageOf(*level->EnemyStatue) > 0; }, 60));
+}
+
+TEST_F(MiningTest, WithoutItsSwitchesAMinerNeitherRagesNorChanges) {
+    Resolve<ConfigManager>().SetDefaultString(ConfigKey::BehaviorConfig, "{}");
+    Mine& mine = KeepOneMine(0);
+    const auto miner = AddMiner();
+    RunSeconds(1);
+    Hurt(miner->GetEntity(), 1);
+    EXPECT_FALSE(miner->GetIsRage() || miner->GetIsChangedToSoldier());
+    mine.SetMaxGold(100);
+    EXPECT_TRUE(AwaitState(*miner, MiningState::kDigging));
+}
+
+TEST_F(MiningTest, AMinerWhoIsHitFightsBackAndThenReturnsToWork) {
+    const auto miner = AddMiner();
+    ASSERT_TRUE(AwaitState(*miner, MiningState::kDigging));
+    const auto raider = AddTarget(kEnemy, miner->GetPosition() + rt::Vec3(1, 3.5f));
+    Hurt(miner->GetEntity(), 1);
+    EXPECT_EQ(miner->GetMyMine(), nullptr);
+    ASSERT_TRUE(RunUntil([&] { return DamageOf(*raider) > 0; }, 5));
+
+    raider->KillMe();
+    ASSERT_TRUE(RunUntil([&] { return miner->State == MiningState::kDigging; }, 4));
+    EXPECT_FALSE(miner->GetIsRage());
+    EXPECT_LT((miner->GetPosition() - miner->GetMyMine()->GetPosition()).XY().Length(), 1.3f);
+}
+
+TEST_F(MiningTest, ARetreatingMinerPaysInOnTheWayAndDoesNotRage) {
+    const auto miner = AddMiner();
+    ASSERT_TRUE(RunUntil([&] { return miner->currentGolds > 0; }));
+    const int expected = Gold() + miner->currentGolds;
+    level->Retreat();
+    RunFrames();
+    Hurt(miner->GetEntity(), 1);
+    EXPECT_FALSE(miner->GetIsRage());
+    EXPECT_NE(miner->GetMyMine(), nullptr);
+
+    RunSeconds(10);
+    EXPECT_EQ(Gold(), expected);
+    level->Defense();
+    EXPECT_TRUE(AwaitState(*miner, MiningState::kDigging));
+}
+
+TEST_F(MiningTest, TheBoosterMultipliesTheDiggingWhileItLasts) {
+    const auto miner = AddMiner();
+    miner->bagGolds = 1000;
+    miner->goldsEachDig = 1;
+    miner->timeForEachDig = 0.99f;
+    ASSERT_TRUE(AwaitState(*miner, MiningState::kDigging));
+
+    IControlManager& control = level->entityManager->ControlOf(kAlly);
+    control.EnableBooster(kMiner, IDBooster::kSpeedDig, 3);
+    RunSeconds(4.1f);
+    EXPECT_EQ(miner->currentGolds, 12);
+    control.DisableBooster(kMiner, IDBooster::kSpeedDig);
+    RunSeconds(4);
+    EXPECT_EQ(miner->currentGolds, 16);
+}
+
+}  // namespace
+}  // namespace Tolvane::Engine

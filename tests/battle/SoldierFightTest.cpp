@@ -1,0 +1,170 @@
+#include "battle/RoleTest.hpp"
+#include "engine/components/Engagement.hpp"
+#include "engine/components/Move.hpp"
+#include "engine/components/Shootable.hpp"
+#include "engine/entities/Wizard.hpp"
+#include "engine/strategy/provider/EntityProvider.hpp"
+
+namespace Tolvane::Engine {
+namespace {
+
+using enum ActionAnimation;
+using testing::ElementsAre;
+
+class SoldierFightTest : public RoleTest {
+protected:
+    /// An ally in the field whose every blow does 100.
+    rt::Ref<Soldier> AddFighter(EntityType type, rt::Vec3 position = {27, 2}) const {
+        const auto soldier = Add<Soldier>(type, kAlly, position);
+        soldier->Get<Shootable>().Amount = {100, 100};
+        return soldier;
+    }
+
+    std::vector<int> AwaitBlows(const Entity& target, std::size_t count) {
+        std::vector<int> blows;
+        float before = DamageOf(target);
+        const auto id = target.Get<Health>().onTakeDame.Add([&] {
+            blows.push_back(static_cast<int>(DamageOf(target) - std::exchange(before, DamageOf(target)) + 0.5f));
+        });
+        RunUntil([&] { return blows.size() >= count; });
+        target.Get<Health>().onTakeDame.Remove(id);
+        return blows;
+    }
+};
+
+TEST_F(SoldierFightTest, AnAttackOpensWithAStrikeThatOnlyTheSwordsmanKeeps) {
+    SetConfig(ConfigKey::BehaviorConfig, "beaten_thrown", 0);
+    level->Attack();
+    for (const EntityType type : {kSword, kSpear, kArcher, kWizard, kGiant}) {
+        const auto target = AddTarget(kEnemy, {31, 2});
+        const auto soldier = AddFighter(type);
+        EXPECT_THAT(AwaitBlows(*target, 2), ElementsAre(120, type == kSword ? 120 : 100)) << rt::EnumName(type);
+        soldier->KillMe();
+        target->KillMe();
+        RunSeconds(2);
+    }
+}
+
+TEST_F(SoldierFightTest, ACombinationThrowsItsTargetWhoLandsOnHisOwnLane) {
+    const auto target = AddTarget(kEnemy, {28, 2});
+    AddFighter(kSword);
+    ASSERT_TRUE(RunUntil([&] { return target->Get<Move>().IsThrown(); }));
+    EXPECT_LE(DamageOf(*target), 300);
+
+    RunFrames(15);
+    target->Get<Soldier>().ThrowMe({});
+    ASSERT_TRUE(RunUntil([&] { return !target->Get<Move>().IsThrown(); }, 2));
+    EXPECT_GT(target->GetPosition().x, 31);
+    EXPECT_FLOAT_EQ(target->GetPosition().y, 2);
+}
+
+TEST_F(SoldierFightTest, AChangeOfFormationCutsShortNeitherAFlightNorASwing) {
+    const auto spear = AddFighter(kSpear);
+    RunFrames();
+    const float lane = spear->GetPosition().y;
+    spear->ThrowMe({30, 2});
+    RunFrames(10);
+    level->SetPosition();
+    ASSERT_TRUE(RunUntil([&] { return !spear->Get<Move>().IsThrown(); }, 1));
+    EXPECT_NEAR(spear->GetPosition().y, lane, 0.1f);
+
+    const auto target = AddTarget(kEnemy, spear->GetPosition() + rt::Vec3(1, 0));
+    ASSERT_TRUE(RunUntil([&] { return AnimationOf(*spear) == kStab || AnimationOf(*spear) == kStab2; }));
+    level->SetPosition();
+    RunSeconds(0.6f);
+    EXPECT_FLOAT_EQ(DamageOf(*target), 100);
+}
+
+TEST_F(SoldierFightTest, ASoldierKnockedDownOnTheMarchLiesStillAndThenMarchesOn) {
+    level->Attack();
+    const auto sword = AddFighter(kSword);
+    RunSeconds(1);
+    sword->AnimationFall();
+    const float fallenAt = sword->GetPosition().x;
+    RunSeconds(1);
+    EXPECT_FLOAT_EQ(sword->GetPosition().x, fallenAt);
+    RunSeconds(2);
+    EXPECT_GT(sword->GetPosition().x, fallenAt + 1);
+    EXPECT_EQ(AnimationOf(*sword), kRunning);
+}
+
+TEST_F(SoldierFightTest, ABlowMakesASoldierLeaveTheStatueForItsDefenders) {
+    level->Attack();
+    const auto sword = AddFighter(kSword, {55, 2});
+    ASSERT_TRUE(RunUntil([&] { return sword->IsEngaged(); }));
+    const auto defender = AddTarget(kEnemy, {54, 0});
+    Hurt(*sword, 1);
+    RunFrames(3);
+    EXPECT_EQ(sword->Get<Engagement>().enemy, defender);
+}
+
+TEST_F(SoldierFightTest, AWizardSummonsUpToHisLimitAndReplacesTheFallen) {
+    const auto wizard = Add<Wizard>(kWizard);
+    wizard->MaxMinion = 3;
+    RunSeconds(static_cast<float>(6 * wizard->DelayForMininon));
+    ASSERT_EQ(Units(kMinion).size(), 3u);
+    EXPECT_FALSE(wizard->SpawHadBegan);
+
+    Units(kMinion).front()->KillMe();
+    ASSERT_TRUE(RunUntil([&] { return wizard->IsSpawning; }));
+    wizard->ForceThrow();
+    RunFrames();
+    EXPECT_FALSE(wizard->IsSpawning) << "a summon that was cut short must not pin him down";
+    EXPECT_TRUE(RunUntil([&] { return Units(kMinion).size() == 3; }));
+    EXPECT_EQ(wizard->CurrentMinion, 3);
+}
+
+TEST_F(SoldierFightTest, AGiantFellsEveryoneUnderHisClubAndKicksWhoeverIsAtHisFeet) {
+    const auto near = AddTarget(kEnemy, {29.5f, 2});
+    const auto beside = AddTarget(kEnemy, {29.5f, 3});
+    const auto giant = AddFighter(kGiant);
+    AwaitBlows(*near, 1);
+    EXPECT_FLOAT_EQ(DamageOf(*beside), 100);
+    EXPECT_EQ(AnimationOf(*near), kFall);
+
+    beside->KillMe();
+    near->GetNode().position = giant->GetPosition() + rt::Vec3(0.5f, 0);
+    AwaitBlows(*near, 1);
+    EXPECT_TRUE(near->Get<Move>().IsThrown());
+}
+
+TEST_F(SoldierFightTest, TheBossStompsWithEverySixthSwing) {
+    const auto target = AddTarget(kEnemy, {30.5f, 2});
+    const auto boss = AddFighter(kBoss);
+    for (int swing = 1; swing <= 12; ++swing) {
+        ASSERT_EQ(AwaitBlows(*target, 1).size(), 1u);
+        EXPECT_EQ(AnimationOf(*boss) == kAttack3, swing % 6 == 0) << swing;
+    }
+}
+
+TEST_F(SoldierFightTest, AHealerMendsFriendsAndStopsShortOfTheEnemy) {
+    const auto patient = AddTarget(kAlly, {29, 2});
+    Hurt(*patient, 250);
+    const auto healer = AddFighter(kHealer);
+    EXPECT_TRUE(RunUntil([&] { return DamageOf(*patient) == 0; }, 10));
+
+    const auto enemy = AddTarget(kEnemy, {45, 2});
+    level->Attack();
+    RunSeconds(20);
+    EXPECT_THAT(healer->GetPosition().x, testing::AllOf(testing::Gt(33), testing::Lt(40)));
+    EXPECT_EQ(DamageOf(*enemy), 0);
+}
+
+TEST_F(SoldierFightTest, ACatapultRollsUpAndBombardsFromAfar) {
+    const auto target = AddTarget(kEnemy, {45, 2});
+    const rt::Ref<Entity> catapult = EntityProvider(kCatapult).CreateInstance(
+        level->entityManager.get(), kAlly, level->GetCreatorConfig().GetEntityCreator(kCatapult));
+    catapult->GetNode().SetParent(level->GetNode());
+    catapult->GetNode().position = {27, 2};
+    level->entityManager->AddEntity(*catapult);
+    level->Attack();
+    EXPECT_TRUE(RunUntil([&] { return DamageOf(*target) > 0; }));
+    EXPECT_LT(catapult->GetPosition().x, 36);
+
+    catapult->KillMe();
+    RunSeconds(1);
+    EXPECT_FALSE(WasLogged("Don't have action"));
+}
+
+}  // namespace
+}  // namespace Tolvane::Engine
