@@ -5,6 +5,8 @@
 #include "engine/entities/Mine.hpp"
 #include "engine/entities/Miner.hpp"
 #include "engine/manager/IControlManager.hpp"
+#include "foundation/config/ConfigKey.hpp"
+#include "foundation/config/ConfigManager.hpp"
 #include "runtime/render/WorldText.hpp"
 
 namespace Tolvane::Engine {
@@ -21,7 +23,8 @@ protected:
     /// Leaves the player's side one mine, with that much gold.
     Mine& KeepOneMine(int gold) const {
         for (Mine* mine : level->FindEntities<Mine>()) mine->SetMaxGold(0);
-        Mine& kept = **std::ranges::find_if(level->FindEntities<Mine>(), &Mine::IsFromAlly);
+        const auto mines = level->FindEntities<Mine>();
+        Mine& kept = **std::ranges::find_if(mines, &Mine::IsFromAlly);
         kept.SetMaxGold(gold);
         return kept;
     }

@@ -4,6 +4,8 @@
 #include "engine/components/Shootable.hpp"
 #include "engine/entities/Wizard.hpp"
 #include "engine/strategy/provider/EntityProvider.hpp"
+#include "foundation/config/ConfigKey.hpp"
+#include "runtime/json/Json.hpp"
 
 namespace Tolvane::Engine {
 namespace {

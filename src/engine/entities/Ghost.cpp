@@ -68,6 +68,7 @@ void Ghost::FadeAway() const {
 // Drawn from the simulation's generator: how long a statue or boss takes to fall decides when the level goes on.
 ActionAnimation Ghost::ChooseDeath() const {
     const auto& animation = Get<RigAnimation>();
+    if (animation.HadAnimation(ActionAnimation::kCatapultBroken)) return ActionAnimation::kCatapultBroken;
     const auto tossCoin = [] { return rt::SimulationRandom().Below(2) == 0; };
     ActionAnimation death = ActionAnimation::kDie;
     if (!animation.HadAnimation(death)) death = tossCoin() ? ActionAnimation::kDie1 : ActionAnimation::kDie2;
