@@ -98,7 +98,8 @@ void RigAnimation::OnCompleted() {
     if (ended.loop && !ended.onEnd) return;
 
     const auto end = [this, play = plays_, loop = ended.loop, onEnd = ended.onEnd] {
-        if (play == plays_ && !loop) currentAnimation = ActionAnimation::kNone;
+        if (play != plays_) return;
+        if (!loop) currentAnimation = ActionAnimation::kNone;
         onEnd();
         // A request that came between the completion and now has no other completion to wait for.
         if (play == plays_ && deferred_) PlayDeferred();
