@@ -3,12 +3,14 @@
 #include "engine/behavior/CommonBehavior.hpp"
 #include "engine/behavior/HasBehavior.hpp"
 #include "engine/components/FactionComponent.hpp"
+#include "engine/components/HasBody.hpp"
 #include "engine/components/Move.hpp"
 #include "engine/components/Soldiering.hpp"
 #include "engine/components/Towering.hpp"
 #include "engine/components/Whereabouts.hpp"
 #include "engine/entities/ArcherTower.hpp"
 #include "engine/entities/Soldier.hpp"
+#include "engine/utils/Geometry.hpp"
 #include "runtime/behavior/BehaviorTree.hpp"
 
 namespace Tolvane::Engine {
@@ -104,6 +106,22 @@ TEST_F(SoldierOrdersTest, AttackersWithNothingToHitStayInFrontOfTheEnemyBase) {
     const float base = level->enemyBasePoint->position.x;
     EXPECT_LT(farthest, base);
     EXPECT_GT(sword->GetPosition().x, base - 5);
+}
+
+TEST_F(SoldierOrdersTest, ASoldierIsDrawnWalkingRoundAStatueInHisLane) {
+    const Entity& statue = *level->AllyStatue;
+    const auto sword = Add(kSword, kAlly, statue.GetPosition() + rt::Vec3(5, 0));
+    const auto drawnPlace = [](const Entity& entity) {
+        return RotationPosition::IsometricToCartesian(entity.Get<HasBody>().Body->GetWorldPosition()).XY();
+    };
+    level->Retreat();
+    for (int step = 0; step < 8 * 60; ++step) {
+        const rt::Vec2 before = drawnPlace(*sword);
+        RunFrames();
+        ASSERT_GT((drawnPlace(*sword) - drawnPlace(statue)).Length(), 1.2f);
+        ASSERT_LT((drawnPlace(*sword) - before).Length(), 0.15f);
+    }
+    EXPECT_TRUE(RestsInRear(*sword));
 }
 
 TEST_F(SoldierOrdersTest, TheEnemyAreaBeginsFourPastTheCentreAndEndsFourBeforeIt) {

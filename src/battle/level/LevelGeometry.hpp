@@ -17,7 +17,7 @@ constexpr rt::Vec2 Mirrored(rt::Vec2 point) { return {2 * kCenter.x - point.x, p
 
 // From the back to the front. New units appear between the rear area and the base, touching neither, and attackers
 // reach the statue before the base turns them back.
-inline constexpr rt::Vec2 kRearArea{5.5f, 2};
+inline constexpr rt::Vec2 kRearArea{6.3f, 2};
 inline constexpr rt::Vec2 kSpawn{9.5f, 0.5f};
 inline constexpr rt::Vec2 kTower{11.5f, 2};
 inline constexpr rt::Vec2 kBase{12, 2};

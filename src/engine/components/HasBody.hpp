@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/components/EntityComponent.hpp"
 
 namespace Tolvane::Engine {
@@ -15,17 +17,24 @@ public:
 
     void UpdatePosition();
 
+    /// How far across the lanes a walker is drawn from where it stands, so as to pass round a statue.
+    float GetSidestep() const { return sidestep_; }
+
     void OnWake() override;
 
 private:
     enum class Depth { kFixed, kZero, kByLane };
 
     void Begin();
+    void Update(float delta);
+    float FindClearSidestep() const;
     void Project();
     void SwitchTrail(bool on) const;
 
     Depth depth_ = Depth::kByLane;
     bool firstStep_ = false;
+    std::vector<rt::Ref<Entity>> statues_;
+    float sidestep_ = 0;
 };
 
 }  // namespace Tolvane::Engine

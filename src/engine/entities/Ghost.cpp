@@ -24,7 +24,10 @@ void Ghost::CloneFromOrigin(const Entity& origin) {
         SetSkin(animation->GetSkin());
         SetSize(animation->GetSize());
     }
-    if (const auto* hasBody = origin.Find<HasBody>()) body->scale = hasBody->Body->scale;
+    if (const auto* hasBody = origin.Find<HasBody>()) {
+        body->scale = hasBody->Body->scale;
+        GetNode().position.y += hasBody->GetSidestep();
+    }
     UpdatePosition();  // It is drawn once before it starts.
 }
 

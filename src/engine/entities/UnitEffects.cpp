@@ -143,9 +143,9 @@ rt::ParticleStyle SunBeam() {
             .rate = 0.6f,
             .lifetime = {4, 5},
             .area = {70, 10},
-            .size = {280, 340},
+            .size = {320, 380},
             .rotation = {-5, 5},
-            .color = kPaleGold.WithAlpha(0.16f),
+            .color = kPaleGold.WithAlpha(0.22f),
             .fadeIn = 0.45f,
             .fadeOut = 0.45f,
             .followsNode = true};
