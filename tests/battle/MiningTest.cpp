@@ -1,9 +1,11 @@
 #include "engine/components/Mining.hpp"
 
 #include "battle/RoleTest.hpp"
+#include "engine/Hosts.hpp"
 #include "engine/components/Move.hpp"
 #include "engine/entities/Mine.hpp"
 #include "engine/entities/Miner.hpp"
+#include "engine/manager/DefaultMineManager.hpp"
 #include "engine/manager/IControlManager.hpp"
 #include "foundation/config/ConfigKey.hpp"
 #include "foundation/config/ConfigManager.hpp"
@@ -65,6 +67,23 @@ TEST_F(MiningTest, TwoMinersShareAMineFromBothSidesAndTheThirdTakesAnother) {
     EXPECT_NE(miners[2]->GetMyMine(), &shared);
     EXPECT_LT(miners[0]->GetPosition().x, shared.GetPosition().x);
     EXPECT_GT(miners[1]->GetPosition().x, shared.GetPosition().x);
+}
+
+TEST_F(MiningTest, TheSecondPlayerOfADuelMinesAtTheOtherEndAndTiesGoToTheLeft) {
+    struct SecondPlayer final : rt::Object, IDuelView {
+        PlayerID GetPlayerId() override { return PlayerID::kPlayer2; }
+    } duel;
+    GetHosts().duelView = duel;
+
+    Entity& miner = Spawn(kMiner);
+    std::vector<Mine*> farMines;
+    for (Mine* mine : level->FindEntities<Mine>()) {
+        if (!mine->IsFromAlly) farMines.push_back(mine);
+    }
+    level->GetNode().position = miner.GetNode().position = {};
+    farMines[0]->GetNode().position = {30, 0};
+    farMines[1]->GetNode().position = {-30, 0};
+    EXPECT_EQ(DefaultMineManager(*level->entityManager).GetAvailableMine(miner), farMines[1]);
 }
 
 TEST_F(MiningTest, AMinerWhoseMateDiesWhileHeCrossesTheMineStillStopsAtIt) {

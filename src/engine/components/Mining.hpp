@@ -147,6 +147,8 @@ private:
     rt::TreeTask diggingTask;
     rt::TreeTask moveBackTask;
     rt::TreeTask MoveToDefenseTask;
+    /// Made once, since the walk is renewed in every step.
+    const rt::Action onSlotReached_{*this, &Mining::StopForDefense};
 
     bool isFirstAttack = true;
     int combo = 0;

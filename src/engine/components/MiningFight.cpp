@@ -181,7 +181,7 @@ void Mining::WalkToSlot() {
     auto& move = Get<Move>();
     const rt::Vec2 slot = Get<Miner>().DefensePosition.XY();
     if (!move.IsAt(slot)) AnimationGoOut();
-    move.WalkTo(slot, {*this, &Mining::StopForDefense});
+    move.WalkTo(slot, onSlotReached_);
 }
 
 void Mining::StopForDefense() {

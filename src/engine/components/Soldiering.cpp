@@ -92,7 +92,7 @@ void Soldiering::MoveToDefensePosition(const rt::TreeTask& task) {
 void Soldiering::WalkToSlot() {
     auto& move = Get<Move>();
     if (!move.IsAt(me->DefensePosition.XY())) me->AnimationMove();
-    move.WalkTo(me->DefensePosition.XY(), {*this, &Soldiering::StopForDefense});
+    move.WalkTo(me->DefensePosition.XY(), onSlotReached_);
 }
 
 void Soldiering::StopForDefense() {

@@ -49,6 +49,8 @@ private:
 
     rt::Ref<Soldier> me;
     rt::TreeTask MoveToDefenseTask;
+    /// Made once, since the walk is renewed in every step.
+    const rt::Action onSlotReached_{*this, &Soldiering::StopForDefense};
     float timeForPushUp = 0;
     float timeForPushUpProgress = 0;
     float attackY = 0;

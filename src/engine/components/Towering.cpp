@@ -50,7 +50,7 @@ void Towering::MoveToDefensePosition(const rt::TreeTask& task) {
     auto& move = Get<Move>();
     const rt::Vec2 slot = Get<ArcherTower>().DefensePosition.XY();
     if (!move.IsAt(slot)) AnimationMove();
-    move.WalkTo(slot, {*this, &Towering::StopForDefense});
+    move.WalkTo(slot, onSlotReached_);
     MoveToDefenseTask = task;
 }
 

@@ -49,6 +49,8 @@ private:
     void Loop(ActionAnimation action) const;
 
     rt::TreeTask MoveToDefenseTask;
+    /// Made once, since the walk is renewed in every step.
+    const rt::Action onSlotReached_{*this, &Towering::StopForDefense};
 };
 
 }  // namespace Tolvane::Engine

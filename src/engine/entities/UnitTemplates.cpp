@@ -223,7 +223,6 @@ void BuildStatue(rt::Node& node, FactionType side, StatueFall fall) {
     AddHealth(node, {2.2f, 5}, AddEffect(body, "Chips", UnitEffects::StoneChips(), {0, 1.3f}));
     statue.sunBeam = AddEffect(body, "SunBeam", UnitEffects::SunBeam(), {});
     statue.sunBeam->prewarm = true;
-    statue.sunBeam->layer = kGroundLayer;  // In front, it would bleach the stone.
     statue.sunBeam->layer = kGroundLayer;  // In front, it would bleach the statue.
 
     if (fall == StatueFall::kBringsBoss) {
