@@ -34,8 +34,8 @@ private:
         const auto& move = unit.Get<Move>();
         const ActionAnimation animation = unit.Get<RigAnimation>().GetCurrentAnimation();
         const bool isResting = animation == kIdle || animation == kIdle2 || animation == kNone;
-        const bool isInGait = animation == kRun || animation == kRunning || animation == kWalk ||
-                              animation == kGoOut || animation == kGoBack;
+        const bool isInGait = animation == kRun || animation == kRunning || animation == kWalk || animation == kGoOut ||
+                              animation == kGoBack;
         const float delta = rt::GetClock().Delta();
         const auto count = [delta](float& seconds, bool holds) { return seconds = holds ? seconds + delta : 0; };
 

@@ -122,8 +122,8 @@ void Statue::CheckBonus() const {
 
 void Statue::SendInBonus(EntityType type, int count) const {
     for (int sent = 0; sent < count; ++sent) {
-        EntityManager->LevelManager->CreateInstantNewSoldier(type, FactionType::kAlly, Track::Result::Play::ClassResult::FailReward,
-                                                             std::nullopt,
+        EntityManager->LevelManager->CreateInstantNewSoldier(type, FactionType::kAlly,
+                                                             Track::Result::Play::ClassResult::FailReward, std::nullopt,
                                                              /*limited=*/false);
     }
 }
