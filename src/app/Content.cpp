@@ -7,6 +7,7 @@
 #include "foundation/scenes/SceneNames.hpp"
 #include "framework/Templates.hpp"
 #include "menus/Templates.hpp"
+#include "menus/main/MainMenuScene.hpp"
 #include "runtime/scene/Scenes.hpp"
 
 namespace Tolvane {
@@ -17,7 +18,7 @@ void RegisterContent() {
     RegisterLevelTemplates();
     rt::RegisterScene(SceneNames::kLauncher, BuildLauncherScene);
 
-    rt::RegisterScene(SceneNames::kMainMenu, [](rt::Node&) {});
+    rt::RegisterScene(SceneNames::kMainMenu, BuildMainMenuScene);
 
     rt::RegisterScene(SceneNames::kTutorial, [](rt::Node&) {});
 }
