@@ -11,6 +11,7 @@
 #include "engine/strategy/provider/PoolableProvider.hpp"
 #include "engine/strategy/shooter/Shooters.hpp"
 #include "engine/strategy/weapon/Weapons.hpp"
+#include "foundation/audio/AudioManager.hpp"
 #include "foundation/rewards/BonusManager.hpp"
 #include "foundation/rewards/GameDifficultManager.hpp"
 #include "runtime/physics/Body.hpp"
@@ -229,6 +230,26 @@ TEST_F(WeaponTest, TheLaserSweepsThroughFriendsStopsInEnemiesAndOutlivesItsOwner
     RunFrames(2);
     ASSERT_TRUE(ray);
     EXPECT_FALSE(ray->GetNode().IsActive());
+}
+
+TEST_F(WeaponTest, TheLasersHumEndsWithItsWeaponAndAUnitWithoutOneIgnoresTheBooster) {
+    auto& audio = Resolve<AudioManager>();
+    const auto firstFreeChannel = [&] {
+        const int channel = audio.PlayLoopSound(Audio::kLaser, &*view);
+        audio.StopLoopSound(channel);
+        return channel;
+    };
+    const int inSilence = firstFreeChannel();
+    shootable.SetWeapon(std::make_unique<RayWeapon>(
+        WeaponType::kRay, std::make_unique<StraightCaster>(Provider(kLaserRayTemplate)), shootable));
+    AddDummy(kAlly);
+    world->ControlManager->EnableBooster(EntityType::kSword, IDBooster::kLaserAttack, 1);
+    RunFrames();
+    EXPECT_EQ(world->FindEntities<Ray>().size(), 1U);
+    EXPECT_NE(firstFreeChannel(), inSilence);
+
+    shootable.SetWeapon(nullptr);
+    EXPECT_EQ(firstFreeChannel(), inSilence);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "engine/utils/GeneratePoints.hpp"
 
+#include "runtime/ui/Box.hpp"
+
 namespace Tolvane::Engine {
 
 namespace GeneratePoints {
@@ -46,6 +48,14 @@ std::vector<rt::Vec3> GenerateBezierPoints(rt::Vec3 origin, rt::Vec3 control, rt
     points.emplace_back(destination.XY());
     return points;
 }
+
+void SetLeft(rt::ui::Box& rect, float left) { rect.margins.left = left; }
+
+void SetRight(rt::ui::Box& rect, float right) { rect.margins.right = right; }
+
+void SetTop(rt::ui::Box& rect, float top) { rect.margins.top = top; }
+
+void SetBottom(rt::ui::Box& rect, float bottom) { rect.margins.bottom = bottom; }
 
 }  // namespace GeneratePoints
 

@@ -4,6 +4,10 @@
 
 #include "runtime/core/Math.hpp"
 
+namespace rt::ui {
+class Box;
+}
+
 namespace Tolvane::Engine {
 
 /// Bezier curves, walked in equal steps of their parameter.
@@ -23,6 +27,12 @@ BezierPoint StepCubicBezierPoint(int step, rt::Vec3 origin, rt::Vec3 control1, r
 
 /// The `segments` + 1 points of a quadratic curve, without depth.
 std::vector<rt::Vec3> GenerateBezierPoints(rt::Vec3 origin, rt::Vec3 control, rt::Vec3 destination, int segments);
+
+// Each sets how far one edge of a stretching box lies inside its anchors.
+void SetLeft(rt::ui::Box& rect, float left);
+void SetRight(rt::ui::Box& rect, float right);
+void SetTop(rt::ui::Box& rect, float top);
+void SetBottom(rt::ui::Box& rect, float bottom);
 
 }  // namespace GeneratePoints
 
