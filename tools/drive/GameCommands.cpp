@@ -1,9 +1,12 @@
+#include "dialogs/Dialog.hpp"
 #include "drive/Gallery.hpp"
 #include "drive/Script.hpp"
 #include "foundation/player/StoreManager.hpp"
 #include "foundation/services/ServiceLocator.hpp"
+#include "menus/main/MainMenu.hpp"
 #include "runtime/audio/SoundOutput.hpp"
 #include "runtime/scene/Scenes.hpp"
+#include "runtime/text/Format.hpp"
 #include "sdk/ads/LocalAdMediation.hpp"
 
 namespace drive {
@@ -14,6 +17,27 @@ using Tolvane::ServiceLocator;
 void LoadScene(Game& game, Arguments& arguments) {
     rt::LoadScene(arguments.Text());
     game.Step();
+}
+
+void AwaitQuietMenu(Game& game, Arguments&) {
+    if (!game.WaitUntil([] { return rt::FindInScenes<Tolvane::MainMenu>() != nullptr; }, 30)) {
+        throw Failure("the main menu did not open");
+    }
+    // A pop-up opens when the booster panel has faded in.
+    game.Wait(0.6);
+    const auto* menu = rt::FindInScenes<Tolvane::MainMenu>();
+    if (!menu) throw Failure("the main menu has gone again");
+    for (Tolvane::DialogBase* popUp : menu->GetPopUps()) popUp->Hide(true);
+    game.Wait(0.4);
+}
+
+void ExpectWallet(Game&, Arguments& arguments) {
+    const int coins = static_cast<int>(arguments.Number());
+    const int gems = static_cast<int>(arguments.Number());
+    const auto& wallet = ServiceLocator::Resolve<Tolvane::StoreManager>();
+    if (wallet.GetCoins() != coins || wallet.GetGems() != gems) {
+        throw Failure(rt::Format("it holds {0} coins and {1} gems", wallet.GetCoins(), wallet.GetGems()));
+    }
 }
 
 void ShowGallery(Game& game, Arguments&) {
@@ -51,6 +75,8 @@ void Record(Game&, Arguments& arguments) { rt::Global<rt::audio::SoundOutput>().
 Commands GetGameCommands() {
     return {
         {"scene NAME", "go straight to a scene, once the start-up is over", LoadScene},
+        {"until-menu", "wait for the main menu, and close the pop-up that it opens with", AwaitQuietMenu},
+        {"expect-wallet COINS GEMS", "the wallet holds exactly that", ExpectWallet},
         {"gallery", "show every widget of the kit", ShowGallery},
         {"give AMOUNT coins|gems", "add to the wallet", Give},
         {"ads work|empty|broken", "let the ad network work, have no ad, or fail to show one", SetAdConduct},

@@ -1,7 +1,5 @@
 #include "menus/main/MainMenu.hpp"
 
-#include <algorithm>
-
 #include "analytics/tracking/Module.hpp"
 #include "dialogs/DialogNotEnough.hpp"
 #include "dialogs/SpinnerDialogs.hpp"
@@ -64,7 +62,7 @@ void MainMenu::OnStart() {
 
 void MainMenu::OnUpdate() {
     // Not every dialog that pauses the game resumes it, and the menu's timers and clouds need it running.
-    const bool hasPopUp = HasPopUp();
+    const bool hasPopUp = !GetPopUps().empty();
     if (std::exchange(hadPopUp_, hasPopUp) && !hasPopUp) rt::GetClock().timeScale = 1;
 }
 
@@ -131,11 +129,15 @@ void MainMenu::SwitchToPanel(int tab) {
     if (dialogUpgrade) dialogUpgrade->GetNode().SetActive(tab == kUpgradeTab);
 }
 
-bool MainMenu::HasPopUp() const {
-    return std::ranges::any_of(canvasDialog->GetNode().GetChildren(), [this](const std::unique_ptr<rt::Node>& child) {
-        const DialogBase* dialog = child->Find<DialogBase>();
-        return dialog && dialog != dialogBooster.Get() && dialog != dialogShop.Get() && dialog != dialogUpgrade.Get();
-    });
+std::vector<DialogBase*> MainMenu::GetPopUps() const {
+    std::vector<DialogBase*> popUps;
+    for (const auto& child : canvasDialog->GetNode().GetChildren()) {
+        DialogBase* dialog = child->Find<DialogBase>();
+        const bool isPanel =
+            dialog == dialogBooster.Get() || dialog == dialogShop.Get() || dialog == dialogUpgrade.Get();
+        if (dialog && !isPanel) popUps.push_back(dialog);
+    }
+    return popUps;
 }
 
 void MainMenu::OnShopButtonClicked() {

@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "runtime/core/Callback.hpp"
 #include "runtime/render/Picture.hpp"
@@ -58,6 +59,8 @@ public:
     void HighLightBottomButton(int buttonId);
     /// Shows a tab's panel on `canvasDialog`: over the top bar, and under the tabs and every pop-up.
     void ShowAsPanel(DialogBase& panel);
+    /// The dialogs that lie over the tabs.
+    std::vector<DialogBase*> GetPopUps() const;
     void UpdateUpgradeReminder();
 
     void OnSettingsButtonClicked();
@@ -110,7 +113,6 @@ private:
     void InitDialogUpgrade();
     void InitDialogShop();
     void SwitchToPanel(int tab);
-    bool HasPopUp() const;
     void ChangeLevel(int step);
     void StopLoopSound();
 
