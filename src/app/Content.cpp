@@ -8,6 +8,7 @@
 #include "framework/Templates.hpp"
 #include "menus/Templates.hpp"
 #include "menus/main/MainMenuScene.hpp"
+#include "menus/match/Templates.hpp"
 #include "runtime/scene/Scenes.hpp"
 
 namespace Tolvane {
@@ -25,6 +26,7 @@ void RegisterContent() {
 
 void ListTemplates(PrefabManager& prefabs) {
     AddCommonDialogs(prefabs.inputDialog);
+    AddMatchDialogs(prefabs.inputDialog);
     AddMenuDialogs(prefabs.inputDialog);
     ListLevelTemplates(prefabs);
 }

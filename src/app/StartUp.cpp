@@ -14,11 +14,13 @@
 #include "foundation/rewards/BoosterPackDataManager.hpp"
 #include "foundation/rewards/FreeDataManager.hpp"
 #include "foundation/rewards/GameDifficultManager.hpp"
+#include "foundation/rewards/VipDataManager.hpp"
 #include "foundation/scenes/SceneLoader.hpp"
 #include "foundation/services/MessagingManager.hpp"
 #include "foundation/storage/DataManager.hpp"
 #include "monetisation/ads/MultiAdsManager.hpp"
 #include "monetisation/purchases/DefaultIapManager.hpp"
+#include "monetisation/reminders/NotificationManager.hpp"
 
 namespace Tolvane {
 namespace {
@@ -62,6 +64,8 @@ StartUpPlan ConstructServices() {
     auto& sceneLoader = ServiceLocator::Make<DefaultSceneLoader>();
     auto& gameDifficultManager = ServiceLocator::Make<GameDifficultManager>();
     auto& boosterPackManager = ServiceLocator::Make<BoosterPackDataManager>(dataManager);
+    auto& vipManager = ServiceLocator::Make<VipDataManager>(dataManager);
+    vipManager.OnReset.Add([] { NotificationManager::AddSubscriptionResetNotification(); });
     auto& freeManager = ServiceLocator::Make<FreeDataManager>(dataManager);
     auto& storeManager = ServiceLocator::Make<DefaultStoreManager>(encryptedDataManager, configManager);
     auto& bonusManager = ServiceLocator::Make<BonusManager>(dataManager);
@@ -87,13 +91,14 @@ StartUpPlan ConstructServices() {
         Start(boosterStoreManager),
         Start(gameDifficultManager),
         Start(boosterPackManager),
+        Start(vipManager),
         Start(freeManager),
     };
     // The two data managers share a name, so the enciphered one replaces the plain one.
     plan.registerServices = RegisterInOrder(
         dataManager, encryptedDataManager, audioManager, storeManager, levelStoreManager, sceneLoader, upgradeManager,
-        boosterStoreManager, gameDifficultManager, boosterPackManager, freeManager, bonusManager, iapManager,
-        adsManager, configManager, functionLogger, messagingManager, analyticsManager);
+        boosterStoreManager, gameDifficultManager, boosterPackManager, vipManager, freeManager, bonusManager,
+        iapManager, adsManager, configManager, functionLogger, messagingManager, analyticsManager);
     return plan;
 }
 

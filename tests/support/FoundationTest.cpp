@@ -15,6 +15,7 @@
 #include "foundation/rewards/FreeDataManager.hpp"
 #include "foundation/rewards/GameDifficultManager.hpp"
 #include "foundation/rewards/HourlyDataManager.hpp"
+#include "foundation/rewards/VipDataManager.hpp"
 #include "foundation/scenes/PrefabManager.hpp"
 #include "foundation/scenes/SceneLoader.hpp"
 #include "foundation/storage/DataManager.hpp"
@@ -64,6 +65,7 @@ void FoundationTest::StartServices() {
     Start<DefaultBoosterStoreManager>(enciphered);
     Start<GameDifficultManager>();
     Start<BoosterPackDataManager>(plain);
+    Start<VipDataManager>(plain);
     Start<FreeDataManager>(plain);
     Publish(rt::PersistentRoot().AddChild("HourlyGifts").Add<HourlyDataManager>());
     StartAnalytics();
