@@ -69,7 +69,7 @@ void DialogBooster::BuildBoard() {
 // It covers the logo and the level, and leaves the cells and the play button within reach.
 void DialogBooster::BuildPopup(ui::Stack& frame) {
     ui::Stack& popup = ui::AddRow(frame, "BoosterPopup", 12).Backed(kit::Piece("bubble")).Padded({18, 14, 18, 18});
-    popup.Sized(kBoardWidth + 56, 160).Floating().At(ui::kTop, 0, 70).TakingTaps();
+    popup.Sized(kBoardWidth + 56, 168).Floating().At(ui::kTop, 0, 73).TakingTaps();
     boosterPopup = popup.Hidden();
 
     boosterIcon = kit::Cell(popup, "Picture", {}, kit::Hue::kPurple, 88).icon;

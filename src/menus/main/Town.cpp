@@ -35,9 +35,9 @@ struct Resident {
 
 /// From the back to the front. All face the middle; the outer ones show on wide screens only.
 constexpr Resident kResidents[] = {
-    {"Rigs/giant", "Level2", {640, -190}, 0.8f},    {"Rigs/spear", "Level3", {-610, -200}, 0.95f},
+    {"Rigs/healer", "Level0", {594, -176}, 0.76f},  {"Rigs/spear", "Level3", {-584, -178}, 0.82f},
     {"Rigs/archer", "Level2", {-462, -198}, 0.85f}, {"Rigs/miner", "Level2", {470, -204}, 0.84f},
-    {"Rigs/wizard", "Level3", {322, -224}, 1.0f},   {"Rigs/sword", "Level3", {-322, -226}, 1.08f}};
+    {"Rigs/wizard", "Level3", {322, -224}, 1.0f},   {"Rigs/sword", "Level3", {-312, -226}, 1.04f}};
 
 /// Lets a figure cheer now and then.
 class Bystander final : public rt::Component {
