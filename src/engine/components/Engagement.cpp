@@ -39,8 +39,8 @@ void Engagement::Prepare(const rt::TreeTask& task) {
     prepareFightTask = task;
 }
 
-void Engagement::Approach(const rt::TreeTask& task, rt::Action onArrival) {
-    Get<Move>().WalkTo(enemy->GetPosition().XY(), std::move(onArrival));
+void Engagement::Approach(const rt::TreeTask& task) {
+    Get<Move>().WalkTo(enemy->GetPosition().XY(), onArrival);
     Prepare(task);
 }
 

@@ -16,6 +16,8 @@ bool RollThrow(int hitNumber);
 class Engagement final : public EntityComponent {
 public:
     rt::Ref<Entity> enemy;
+    /// Runs when an approach reaches its target. Set once, since an approach is renewed in every step.
+    rt::Action onArrival;
     /// The fight is to end with the attack that is under way.
     bool WillStopFighting = false;
 
@@ -33,7 +35,7 @@ public:
     /// Books the target as approached, and keeps `task` until the approach ends.
     void Prepare(const rt::TreeTask& task);
     /// Walks at the target's present position, and prepares.
-    void Approach(const rt::TreeTask& task, rt::Action onArrival);
+    void Approach(const rt::TreeTask& task);
     void LeavePrepare() const;
     void EndPrepareTask(bool succeeded);
     /// Ends an approach at the present distance, facing the target.

@@ -6,6 +6,7 @@
 #include "engine/behavior/BehaviorSwitches.hpp"
 #include "engine/components/DamageDealer.hpp"
 #include "engine/components/DuelLink.hpp"
+#include "engine/components/Engagement.hpp"
 #include "engine/components/FactionComponent.hpp"
 #include "engine/components/HasBody.hpp"
 #include "engine/components/Move.hpp"
@@ -77,6 +78,7 @@ void Mining::OnDestroy() {
 void Mining::Init() {
     auto& dealer = Get<DamageDealer>();
     dealer.SetOnStartFight({*this, &Mining::StartToFightByCollision});
+    Get<Engagement>().onArrival = {*this, &Mining::StartToFightByMoveToDestination};
     dealer.SetOnStopFight({*this, &Mining::StopAllTask});
     SetupWeapon();
 }

@@ -69,7 +69,7 @@ void Mining::MoveToEnemyForFight(const rt::TreeTask& task, float minDistance) {
         task.Succeed();
     } else {
         AnimationGoOut();
-        engagement.Approach(task, {*this, &Mining::StartToFightByMoveToDestination});
+        engagement.Approach(task);
     }
 }
 

@@ -51,6 +51,7 @@ void Soldier::OnStart() {
 void Soldier::Init() {
     auto& dealer = Get<DamageDealer>();
     dealer.SetOnStartFight({*this, &Soldier::StartToFightByCollision});
+    Get<Engagement>().onArrival = {*this, &Soldier::StartToFightByMoveToDestination};
     dealer.SetOnStopFight({*this, &Soldier::StopAllTask});
 
     auto& receiver = Get<DamageReceiver>();
@@ -123,7 +124,7 @@ void Soldier::MoveToEnemyForFight(const rt::TreeTask& task, float minDistance) {
 
     const bool charges = !inShieldWall && IsStrike && Get<CommonBehavior>().GetAttackCommand();
     charges ? AnimationRunning() : AnimationMoveSlowly();
-    engagement->Approach(task, {*this, &Soldier::StartToFightByMoveToDestination});
+    engagement->Approach(task);
 }
 
 void Soldier::StartToFightByCollision(Entity& enemy) {
