@@ -1,6 +1,6 @@
 """Textures/UI: the pieces that the widget kit is assembled from."""
 
-from . import controls, logo, ornaments, panels
+from . import battle, controls, logo, ornaments, panels
 
-for module in (panels, controls, ornaments, logo):
+for module in (panels, controls, ornaments, logo, battle):
     module.build()

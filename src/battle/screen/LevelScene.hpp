@@ -178,7 +178,7 @@ private:
     void InitGembar();
     SceneCallback BuildSceneCallback();
     void ShowGold(int gold);
-    void HighlightOrder(ControlCommand order);
+    void GiveOrder(ControlCommand order, void (LevelView::*give)());
     void ChangeMusic(ControlCommand allyCommand, ControlCommand enemyCommand, bool hasBoss);
     void BoosterProcess(BoosterType type, float value);
     void BlinkBlood();

@@ -1,0 +1,76 @@
+#include "battle/hud/CreateButton.hpp"
+
+#include "dialogs/kit/Kit.hpp"
+
+namespace Tolvane {
+
+namespace ui = rt::ui;
+
+namespace {
+
+constexpr float kSide = 72;
+constexpr float kRimWidth = 7;
+constexpr rt::Color kTrainingShade = rt::Color::Hex(0x101c38, 0.62f);
+constexpr rt::Color kUnaffordablePortrait = rt::Color::Hex(0x85808c);
+constexpr rt::Color kUnaffordableCost = rt::Color::Hex(0xff8f7a);
+
+}  // namespace
+
+CreateButton& CreateButton::AddTo(ui::Parent parent, EntityType type, std::string_view portraitName) {
+    ui::Area& place = ui::AddArea(parent, std::string(rt::EnumName(type))).Sized(kSide);
+    auto& self = place.GetNode().Add<CreateButton>();
+
+    ui::Button& button = ui::AddButton(place, "Train").Sized(kSide);
+    self.trainButton = button;
+    self.portrait_ = ui::AddImage(button, "Portrait", rt::Format("Textures/Portraits/{0}", portraitName));
+    self.portrait_->Fill(kRimWidth - 2);
+
+    ui::Image& progress = ui::AddImage(button, "Progress", kit::Piece("round_disc")).Tinted(kTrainingShade);
+    self.createProgress = progress.Filling(ui::FillDirection::CounterClockwise).Fill(kRimWidth - 2).Hidden();
+    self.waitingText_ = ui::AddLabel(progress, "Waiting", {}, kit::kLight.Sized(28));
+    ui::AddImage(button, "Rim", kit::Piece("round_frame")).Fill();
+
+    self.costText = kit::PriceTag(button, "Cost", kit::Icon("gold")).Hanging().label;
+    kit::Tag& total = kit::Badge(button, "Total", {}, kit::Hue::kBlue).At(ui::kTopRight, 3, 1).Hidden();
+    self.totalPanel = total;
+    self.totalText = total.label;
+
+    self.cancelButton =
+        kit::IconButton(place, "Cancel", kit::Icon("minus"), kit::Hue::kRed, 36).At(ui::kBottom, 0, -51).Hidden();
+    return self;
+}
+
+void CreateButton::SetCost(int cost) {
+    cost_ = cost;
+    costText->SetText(rt::Format("{0}", cost));
+}
+
+void CreateButton::UpdateCurrentEntityOnScene(int total) {
+    totalPanel->SetVisible(total != 0);
+    totalText->SetText(std::to_string(total));
+}
+
+void CreateButton::ShowTraining(bool shown) {
+    createProgress->SetVisible(shown);
+    if (shown) {
+        ShowCancelButton();
+    } else {
+        HideCancelButton();
+    }
+}
+
+void CreateButton::SetTimeLeft(float share) { createProgress->fillAmount = share; }
+
+void CreateButton::SetWaitingCount(int count) { waitingText_->SetText(std::to_string(count)); }
+
+void CreateButton::ShowAffordability(int gold) {
+    const bool isAffordable = gold >= cost_;
+    portrait_->color = isAffordable ? rt::kWhite : kUnaffordablePortrait;
+    costText->color = isAffordable ? rt::kWhite : kUnaffordableCost;
+}
+
+void CreateButton::ShowCancelButton() { cancelButton->SetVisible(true); }
+
+void CreateButton::HideCancelButton() { cancelButton->SetVisible(false); }
+
+}  // namespace Tolvane

@@ -1,0 +1,296 @@
+#include "battle/screen/LevelScene.hpp"
+
+#include "analytics/tracking/GameplayStatistical.hpp"
+#include "analytics/tracking/Module.hpp"
+#include "battle/hud/Blinkers.hpp"
+#include "battle/hud/BoosterContainer.hpp"
+#include "battle/hud/CreateButton.hpp"
+#include "battle/hud/ItemCount.hpp"
+#include "battle/hud/ReforcementButton.hpp"
+#include "battle/scenery/Backgrounds.hpp"
+#include "engine/components/CreatingBonus.hpp"
+#include "engine/components/Health.hpp"
+#include "engine/entities/Statue.hpp"
+#include "engine/utils/Geometry.hpp"
+#include "foundation/audio/AudioManager.hpp"
+#include "foundation/config/ConfigKey.hpp"
+#include "foundation/config/ConfigManager.hpp"
+#include "foundation/player/LevelStoreManager.hpp"
+#include "foundation/player/Record.hpp"
+#include "foundation/scenes/Loading.hpp"
+#include "foundation/scenes/PrefabManager.hpp"
+#include "foundation/scenes/SceneLoader.hpp"
+#include "foundation/services/ServiceLocator.hpp"
+#include "menus/widgets/GemBar.hpp"
+#include "monetisation/ads/AdSoldiers.hpp"
+#include "monetisation/ads/GameplayBanner.hpp"
+#include "runtime/physics/Physics.hpp"
+#include "runtime/render/Camera.hpp"
+#include "runtime/render/CameraRig.hpp"
+#include "runtime/tasks/Waits.hpp"
+#include "runtime/ui/Image.hpp"
+
+namespace Tolvane {
+namespace {
+
+constexpr float kLoadDelay = 0.1f;
+constexpr rt::Vec2 kGravity{0, -10};
+/// How far the view may go past the enemy's spawn point.
+constexpr float kScrollMargin = 2;
+constexpr float kBloodFlashSeconds = 2.4f;
+constexpr std::array kWalletSlots{StoreDialog::kDialogGems, StoreDialog::kDialogCoins, StoreDialog::kDialogBooster,
+                                  StoreDialog::kDialogUpgrade};
+
+struct CurrentScreen {
+    rt::Ref<LevelScene> screen;
+};
+
+bool IsFunctionOn(std::string_view member) {
+    return ServiceLocator::Resolve<ConfigManager>().GetDocument(ConfigKey::FunctionConfig).Get(member, 0) == 1;
+}
+
+float GetVisibleHalfWidth() {
+    const rt::Camera& camera = rt::Camera::Main();
+    return camera.GetAspect() * camera.halfHeight;
+}
+
+const rt::Template& GetLevelTemplate(LevelMode mode) {
+    const auto& prefabs = ServiceLocator::Resolve<PrefabManager>();
+    if (mode == LevelMode::kBoss) return prefabs.LevelBoss;
+    return mode == LevelMode::kDefense ? prefabs.LevelDefense : prefabs.LevelNormal;
+}
+
+}  // namespace
+
+const rt::Ref<LevelScene>& LevelScene::Instance() { return rt::Global<CurrentScreen>().screen; }
+
+void LevelScene::OnWake() {
+    rt::Global<CurrentScreen>().screen = *this;
+    Engine::GetHosts().battleScreen = *this;
+    rt::GetPhysics().gravity = kGravity;
+    ServiceLocator::Register<LevelScene>(*this);
+}
+
+void LevelScene::OnStart() {
+    panTarget = cameraRig->target;
+    _prevPanPosition = panTarget->GetWorldPosition();
+    startTime = rt::DateTime::Now();
+    if (boosterContainer) {
+        boosterContainer->SetOnShopCallback({*this, &LevelScene::OnShopButtonClicked});
+        boosterContainer->SetOnBoosterClicked({*this, &LevelScene::OnBoosterClicked});
+    }
+    // The screen before may have been left under a dialog that had paused the game.
+    rt::GetClock().timeScale = 1;
+    rt::CallAfter(kLoadDelay, {*this, &LevelScene::LateInit});
+    Module::Tracking().TrackConversion(Track::Conversion::SceneGame);
+}
+
+void LevelScene::OnUpdate() {
+    if (levelView) {
+        levelView->Step(rt::GetClock().Delta());
+        SetMaxScrollXY();
+    }
+    KeepCameraOnField();
+}
+
+void LevelScene::OnDestroy() {
+    rt::Global<CurrentScreen>().screen = nullptr;
+    if (!gemBar) return;
+    for (const StoreDialog slot : kWalletSlots) gemBar->RemoveOnGemsCoinsChanged(slot);
+}
+
+void LevelScene::LateInit() {
+    if (gemBar) {
+        InitGembar();
+        for (const StoreDialog slot : kWalletSlots) gemBar->SetOnGemsCoinsChanged(slot);
+    }
+    LoadLevel();
+    if (adSoldiersButton && IsFunctionOn("ads_soldiers_in_game")) levelView->InitAdsSoldierButton(*adSoldiersButton);
+    if (reforcementButton) levelView->InitReforcementButton(*reforcementButton, adSoldiersButton.Get());
+    onInitCompleted();
+    onInitCompleted.Clear();
+}
+
+void LevelScene::LoadLevel() {
+    ChooseLevel();
+    PlaceLevel(GetLevelTemplate(levelMode), kLevelOrigin);
+    SetUpSceneCallBack();
+}
+
+void LevelScene::ChooseLevel() {
+    const auto& progress = ServiceLocator::Resolve<LevelStoreManager>();
+    modeConfig.LevelMode = Engine::LevelModeConfig::Load();
+    level = progress.GetLastLevel();
+    lowLevel = progress.GetLowLevel();
+    levelMode = modeConfig.LevelMode.GetLevelMode(level);
+}
+
+LevelView& LevelScene::PlaceLevel(const rt::Template& recipe, rt::Vec2 origin) {
+    levelView = rt::Instantiate<LevelView>(recipe, &GetNode());
+    levelView->GetNode().SetWorldPosition(rt::Camera::Main().ScreenToWorld({}).XY() + origin);
+    halfWidthAtLoad_ = GetVisibleHalfWidth();
+    return *levelView;
+}
+
+void LevelScene::SetUpSceneCallBack() {
+    const SoldierCountCallback population{
+        .IsFull = {*this, [this] { return soldierCount->GetAmount() >= soldierCount->MaxSoldier; }},
+        .SetCount = {*soldierCount, &SoldierCount::SetAmount},
+    };
+    GameplayStatistical::Create();
+    soldierCount->SetAmount(0);
+
+    std::vector<ICreateButton*> buttons;
+    for (const auto& button : createButtons) buttons.push_back(button.Get());
+    levelView->Initialize(level, levelMode, buttons, creatingBonus.Get(), BuildSceneCallback(), population);
+    soldierCount->MaxSoldier = levelView->MaxSoldier();
+    soldierCount->UpdateDisplay();
+
+    FrameLevel();
+    SetMaxScrollXY();
+    SetMenuSoldier();
+    LoadBackground();
+    ServiceLocator::Resolve<SceneLoader>().Loading->Hide({*this, &LevelScene::OnShowDialogBeginGame});
+}
+
+SceneCallback LevelScene::BuildSceneCallback() {
+    return {
+        .GoldCallback = {*this, &LevelScene::ShowGold},
+        .GoldNotEnoughCallback = {*goldBar, &GoldBar::AlarmNotEnough},
+        .OnLevelCompleted = {*this, &LevelScene::OnLevelCompleted},
+        .ShowDialogReinforcements = {*this, &LevelScene::OnShowDialogReinforcements},
+        .BoosterProcess = {*this, &LevelScene::BoosterProcess},
+        .ChangeMusic = {*this, &LevelScene::ChangeMusic},
+        .AlarmFull = {*soldierCount, &SoldierCount::AlarmFull},
+        .DoDefense = {*this, &LevelScene::OnDefenseButtonClicked},
+        .BlinkBlood = {*this, &LevelScene::BlinkBlood},
+    };
+}
+
+void LevelScene::SetMenuSoldier() {
+    const auto& unlockLevels = ServiceLocator::Resolve<LevelStoreManager>().GetLevelsUnlock();
+    for (std::size_t index = 0; index < unlockLevels.size(); ++index) {
+        createButtons[index]->GetNode().SetActive(level >= unlockLevels[index]);
+    }
+    // The catapult comes with the giant.
+    if (Record::IsRoman() && createButtons.size() > unlockLevels.size()) {
+        createButtons.back()->GetNode().SetActive(level >= unlockLevels.back());
+    }
+}
+
+void LevelScene::LoadBackground() {
+    InstantiateBackground(BackgroundLayers, ServiceLocator::Resolve<LevelStoreManager>().GetBackgroundIndex());
+}
+
+void LevelScene::FrameLevel() {
+    cameraRig->offset = levelView->GetCameraOffset();
+    cameraRig->Snap();
+    BackgroundLayers.front()->GetParent()->SetWorldPosition(cameraRig->offset);
+}
+
+void LevelScene::SetMaxScrollXY() {
+    // The level was placed by the left edge of the view. After a resize, measure it as if it had been placed now.
+    const float halfWidth = GetVisibleHalfWidth();
+    const float length = levelView->GetLevelLength() + halfWidthAtLoad_ - halfWidth;
+    const rt::Vec3 limit = Engine::RotationPosition::GetRotatePosition({length - halfWidth + kScrollMargin, 0});
+    maxScrollX = limit.x;
+    maxScrollY = limit.y;
+}
+
+void LevelScene::KeepCameraOnField() {
+    using Engine::RotationPosition::Tan;
+
+    rt::Vec3 position = panTarget->GetWorldPosition();
+    const rt::Vec3 moved = position - _prevPanPosition;
+    if (std::abs(moved.x) > std::abs(moved.y)) {
+        position.y = position.x * Tan;
+    } else {
+        position.x = position.y / Tan;
+    }
+    position.x = std::max(minScrollX, std::min(position.x, maxScrollX));
+    position.y = std::max({0.0f, minScrollY, std::min(position.y, maxScrollY)});
+    panTarget->SetWorldPosition(position);
+    _prevPanPosition = position;
+}
+
+void LevelScene::OnCreateButtonClicked(int type) {
+    const EntityType unit = Engine::EntityCreator::ConvertToEntityType(type);
+    if (!levelView) return;
+    if (soldierCount->GetAmount() < levelView->MaxSoldier()) {
+        levelView->CreateNewCreator(unit, FactionType::kAlly, Track::Result::Play::ClassResult::BuyDone);
+    } else {
+        PlaySound(Audio::kBuyWrong);
+        soldierCount->AlarmFull();
+    }
+}
+
+void LevelScene::OnCancelCreateButtonClicked(int type) {
+    const EntityType unit = Engine::EntityCreator::ConvertToEntityType(type);
+    if (!levelView) return;
+    PlaySound(Audio::kTap);
+    levelView->CancelCreateNewCreator(unit);
+}
+
+void LevelScene::OnEnemyCreate(int type) {
+    levelView->CreateNewEnemyCreator(Engine::EntityCreator::ConvertToEntityType(type));
+}
+
+void LevelScene::OnRetreatButtonClicked() { GiveOrder(ControlCommand::kRetreat, &LevelView::Retreat); }
+
+void LevelScene::OnDefenseButtonClicked() { GiveOrder(ControlCommand::kDefense, &LevelView::Defense); }
+
+void LevelScene::OnAttackButtonClicked() { GiveOrder(ControlCommand::kAttack, &LevelView::Attack); }
+
+void LevelScene::GiveOrder(ControlCommand order, void (LevelView::*give)()) {
+    if (!levelView) return;
+    PlaySound(Audio::kTap);
+    (*levelView.*give)();
+    for (std::size_t index = 0; index < HightLights.size(); ++index) {
+        HightLights[index]->SetVisible(index == static_cast<std::size_t>(order));
+    }
+}
+
+void LevelScene::OnBoosterClicked(BoosterType type) { levelView->ApplyBooster(type); }
+
+void LevelScene::OnStatueDestroy() {
+    if (m_Blocker->IsActiveSelf()) return;
+    if (boosterContainer) boosterContainer->CloseContainer();
+    m_Blocker->SetActive(true);
+    m_Blocker->SetSiblingIndex(m_Blocker->GetParent()->GetChildren().size());
+    EventMatchDecided();
+}
+
+float LevelScene::GetStatueHealthShare() const {
+    if (!levelView->AllyStatue) return 0;
+    const auto& health = levelView->AllyStatue->Get<Engine::Health>();
+    return health.GetValue() / health.MaxHealth;
+}
+
+void LevelScene::ShowGold(int gold) {
+    goldBar->SetAmount(gold);
+    for (const auto& button : createButtons) button->ShowAffordability(gold);
+}
+
+void LevelScene::ChangeMusic(ControlCommand allyCommand, ControlCommand enemyCommand, bool hasBoss) {
+    Audio music = levelMode == LevelMode::kDefense ? Audio::kPlayingDefense : Audio::kPlayingDual;
+    if (hasBoss) {
+        music = Audio::kPlayingReforce;
+    } else if (allyCommand == ControlCommand::kAttack || enemyCommand == ControlCommand::kAttack) {
+        music = Audio::kPlayingAttack;
+    }
+    ServiceLocator::Resolve<AudioManager>().ChangeMusic(music);
+}
+
+void LevelScene::BoosterProcess(BoosterType type, float value) {
+    if (boosterContainer) boosterContainer->UpdateProcess(type, value);
+}
+
+void LevelScene::BlinkBlood() {
+    if (blinkBlood && IsFunctionOn("blood_effect")) blinkBlood->StartBlink(kBloodFlashSeconds);
+}
+
+void LevelScene::SwitchBanner(bool on) {
+    if (m_GameplayBanner) m_GameplayBanner->SetEnabled(on);
+}
+
+}  // namespace Tolvane
