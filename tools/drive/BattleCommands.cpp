@@ -1,0 +1,163 @@
+#include <algorithm>
+
+#include "battle/screen/LevelScene.hpp"
+#include "drive/Script.hpp"
+#include "engine/components/FactionComponent.hpp"
+#include "engine/components/Health.hpp"
+#include "engine/entities/Soldier.hpp"
+#include "engine/entities/Statue.hpp"
+#include "engine/manager/IControlManager.hpp"
+#include "engine/utils/Geometry.hpp"
+#include "foundation/player/BoosterStoreManager.hpp"
+#include "foundation/player/LevelStoreManager.hpp"
+#include "foundation/services/ServiceLocator.hpp"
+#include "runtime/render/Camera.hpp"
+#include "runtime/text/Format.hpp"
+
+namespace drive {
+namespace {
+
+using namespace Tolvane;
+using namespace Tolvane::Engine;
+
+constexpr double kPatience = 30;
+
+template <typename Enum>
+Enum TakeMember(Arguments& arguments) {
+    const std::string word = arguments.Word();
+    const std::optional<Enum> member = rt::ParseEnum<Enum>(word);
+    if (!member) throw Failure("there is no " + word);
+    return *member;
+}
+
+int TakeCount(Arguments& arguments) { return static_cast<int>(arguments.Number()); }
+
+LevelView& GetLevel() {
+    if (!LevelScene::Instance() || !LevelScene::Instance()->levelView) throw Failure("no match is on");
+    return *LevelScene::Instance()->levelView;
+}
+
+Statue& TakeStatue(Arguments& arguments) {
+    const bool isAlly = TakeMember<FactionType>(arguments) == FactionType::kAlly;
+    const rt::Ref<Statue>& statue = isAlly ? GetLevel().AllyStatue : GetLevel().EnemyStatue;
+    if (!statue) throw Failure("that side has no statue");
+    return *statue;
+}
+
+std::vector<Entity*> ListLiving(FactionType side) {
+    std::vector<Entity*> living;
+    for (Entity* entity : GetLevel().entityManager->GetEntities()) {
+        const auto* faction = entity->Find<FactionComponent>();
+        if (entity->IsAlive() && faction && faction->GetFaction() == side) living.push_back(entity);
+    }
+    return living;
+}
+
+void Expect(std::string_view what, int found, int wanted) {
+    if (found != wanted) throw Failure(rt::Format("{0} is {1}, not {2}", what, found, wanted));
+}
+
+void SetLevel(Game&, Arguments& arguments) {
+    ServiceLocator::Resolve<LevelStoreManager>().Setlevel(TakeCount(arguments));
+}
+
+void ExpectLevel(Game&, Arguments& arguments) {
+    Expect("the next level", ServiceLocator::Resolve<LevelStoreManager>().GetLastLevel(), TakeCount(arguments));
+}
+
+void GiveBoosters(Game&, Arguments& arguments) {
+    const auto type = TakeMember<BoosterType>(arguments);
+    for (int left = TakeCount(arguments); left > 0; --left) {
+        ServiceLocator::Resolve<BoosterStoreManager>().AddBooster(type);
+    }
+}
+
+void ExpectBoosters(Game&, Arguments& arguments) {
+    const auto type = TakeMember<BoosterType>(arguments);
+    Expect("the count", ServiceLocator::Resolve<BoosterStoreManager>().GetBoosterValue(type), TakeCount(arguments));
+}
+
+void SetGold(Game&, Arguments& arguments) { GetLevel().SetAllyGold(TakeCount(arguments)); }
+
+void Spawn(Game&, Arguments& arguments) {
+    const auto side = TakeMember<FactionType>(arguments);
+    const auto type = TakeMember<EntityType>(arguments);
+    for (int left = TakeCount(arguments); left > 0; --left) GetLevel().CreateNewSoldierWithDelay(type, side, "", 0);
+}
+
+void UntilUnits(Game& game, Arguments& arguments) {
+    const auto side = TakeMember<FactionType>(arguments);
+    const auto type = TakeMember<EntityType>(arguments);
+    const int wanted = TakeCount(arguments);
+    const auto count = [&] {
+        return std::ranges::count(ListLiving(side), type, [](const Entity* entity) { return entity->Type; });
+    };
+    if (!game.WaitUntil([&] { return count() >= wanted; }, arguments.NumberOr(kPatience))) {
+        throw Failure(rt::Format("there are only {0}", count()));
+    }
+}
+
+void ExpectOrder(Game&, Arguments& arguments) {
+    const ControlCommand order = GetLevel().entityManager->ControlManager->Command;
+    if (order != TakeMember<ControlCommand>(arguments)) throw Failure(rt::Format("the order is {0}", order));
+}
+
+void HitStatue(Game& game, Arguments& arguments) {
+    auto& health = TakeStatue(arguments).Get<Health>();
+    health.TakeDamage(health.MaxHealth * static_cast<float>(arguments.Number()) / 100);
+    game.Step();
+}
+
+void SlaySoldiers(Game& game, Arguments& arguments) {
+    const auto side = TakeMember<FactionType>(arguments);
+    for (Entity* entity : ListLiving(side)) {
+        if (!dynamic_cast<Soldier*>(entity)) continue;
+        auto& health = entity->Get<Health>();
+        health.TakeDamage(health.MaxHealth);
+    }
+    game.Step();
+}
+
+void HoldOut(Game& game, Arguments& arguments) {
+    const auto isDecided = [] {
+        for (Entity* entity : ListLiving(FactionType::kEnemy)) {
+            // Only once they march, since the commander takes an empty field before a wave for no wave at all.
+            if (!dynamic_cast<Soldier*>(entity) || !GetLevel().IsAttacked()) continue;
+            auto& health = entity->Get<Health>();
+            health.TakeDamage(health.MaxHealth);
+        }
+        return LevelScene::Instance()->m_Blocker->IsActiveSelf();
+    };
+    if (!game.WaitUntil(isDecided, arguments.Number())) throw Failure("the match is still on");
+}
+
+void ExpectStatueInView(Game&, Arguments& arguments) {
+    constexpr rt::Vec2 kFigure{2, 4.5f};
+    const rt::Vec2 foot = RotationPosition::CartesianToIsometric(TakeStatue(arguments).GetNode().GetWorldPosition()).XY();
+    const rt::Rect view = rt::Camera::Main().GetVisibleArea();
+    if (!view.Contains(foot - rt::Vec2{kFigure.x / 2, 0}) || !view.Contains(foot + rt::Vec2{kFigure.x / 2, kFigure.y})) {
+        throw Failure("it is not all in view");
+    }
+}
+
+}  // namespace
+
+Commands GetBattleCommands() {
+    return {
+        {"level NUMBER", "choose the next level", SetLevel},
+        {"expect-level NUMBER", "that level is the next", ExpectLevel},
+        {"give-boosters TYPE COUNT", "add to the owned boosters: Ambush, Healer, ...", GiveBoosters},
+        {"expect-boosters TYPE COUNT", "the player owns that many", ExpectBoosters},
+        {"gold AMOUNT", "set the player's gold in the match", SetGold},
+        {"spawn Ally|Enemy TYPE COUNT", "send in units: Miner, Sword, ...", Spawn},
+        {"until-units Ally|Enemy TYPE COUNT [SECONDS]", "wait for at least that many to be alive", UntilUnits},
+        {"expect-order Retreat|Defense|Attack", "the player's army has that order", ExpectOrder},
+        {"enemy-attack", "order the enemy to attack", [](Game&, Arguments&) { GetLevel().EnemyAttack(); }},
+        {"hit-statue Ally|Enemy PERCENT", "deal it that share of its full health", HitStatue},
+        {"slay Ally|Enemy", "deal every soldier of that side a fatal blow", SlaySoldiers},
+        {"hold-out SECONDS", "slay each enemy attack until the match is decided", HoldOut},
+        {"expect-statue-in-view Ally|Enemy", "the camera shows it from foot to head", ExpectStatueInView},
+    };
+}
+
+}  // namespace drive
