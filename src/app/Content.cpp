@@ -1,7 +1,7 @@
 #include "app/Content.hpp"
 
 #include "app/LauncherScene.hpp"
-#include "battle/level/LevelTemplates.hpp"
+#include "battle/BattleScenes.hpp"
 #include "dialogs/Templates.hpp"
 #include "foundation/scenes/PrefabManager.hpp"
 #include "foundation/scenes/SceneNames.hpp"
@@ -16,19 +16,18 @@ namespace Tolvane {
 void RegisterContent() {
     Kolbrin::RegisterTemplates();
     RegisterDialogResources();
-    RegisterLevelTemplates();
     rt::RegisterScene(SceneNames::kLauncher, BuildLauncherScene);
 
     rt::RegisterScene(SceneNames::kMainMenu, BuildMainMenuScene);
 
-    rt::RegisterScene(SceneNames::kTutorial, [](rt::Node&) {});
+    RegisterBattleScenes();
 }
 
 void ListTemplates(PrefabManager& prefabs) {
     AddCommonDialogs(prefabs.inputDialog);
     AddMatchDialogs(prefabs.inputDialog);
     AddMenuDialogs(prefabs.inputDialog);
-    ListLevelTemplates(prefabs);
+    ListBattleTemplates(prefabs);
 }
 
 }  // namespace Tolvane

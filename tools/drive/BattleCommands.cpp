@@ -48,7 +48,7 @@ std::vector<Entity*> ListLiving(FactionType side) {
     std::vector<Entity*> living;
     for (Entity* entity : GetLevel().entityManager->GetEntities()) {
         const auto* faction = entity->Find<FactionComponent>();
-        if (entity->IsAlive() && faction && faction->GetFaction() == side) living.push_back(entity);
+        if (entity->IsAlive && faction && faction->GetFaction() == side) living.push_back(entity);
     }
     return living;
 }
@@ -133,9 +133,11 @@ void HoldOut(Game& game, Arguments& arguments) {
 
 void ExpectStatueInView(Game&, Arguments& arguments) {
     constexpr rt::Vec2 kFigure{2, 4.5f};
-    const rt::Vec2 foot = RotationPosition::CartesianToIsometric(TakeStatue(arguments).GetNode().GetWorldPosition()).XY();
+    const rt::Vec2 foot =
+        RotationPosition::CartesianToIsometric(TakeStatue(arguments).GetNode().GetWorldPosition()).XY();
     const rt::Rect view = rt::Camera::Main().GetVisibleArea();
-    if (!view.Contains(foot - rt::Vec2{kFigure.x / 2, 0}) || !view.Contains(foot + rt::Vec2{kFigure.x / 2, kFigure.y})) {
+    if (!view.Contains(foot - rt::Vec2{kFigure.x / 2, 0}) ||
+        !view.Contains(foot + rt::Vec2{kFigure.x / 2, kFigure.y})) {
         throw Failure("it is not all in view");
     }
 }

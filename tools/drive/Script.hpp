@@ -44,6 +44,8 @@ using Commands = std::vector<Command>;
 Commands GetBasicCommands();
 /// What knows this game.
 Commands GetGameCommands();
+/// What reaches into a match, so that a scenario need not depend on the balance.
+Commands GetBattleCommands();
 
 /// Runs the lines of `script` in order. The first that fails throws a `Failure` that says `path` and the line.
 void RunScript(std::istream& script, const std::string& path, Game& game, const Commands& commands);

@@ -16,6 +16,7 @@ namespace {
 drive::Commands GetAllCommands() {
     drive::Commands commands = drive::GetBasicCommands();
     for (drive::Command& command : drive::GetGameCommands()) commands.push_back(std::move(command));
+    for (drive::Command& command : drive::GetBattleCommands()) commands.push_back(std::move(command));
     return commands;
 }
 

@@ -5,6 +5,7 @@
 #include "battle/hud/Blinkers.hpp"
 #include "dialogs/kit/Kit.hpp"
 #include "foundation/audio/AudioManager.hpp"
+#include "menus/boosters/ShopBoosterButton.hpp"
 
 namespace Tolvane {
 
@@ -14,8 +15,6 @@ namespace {
 
 /// An effect ends a little early, as a warning.
 constexpr float kEffectEndsAt = 0.1f;
-
-rt::Picture IconOf(BoosterType type) { return kit::Icon(rt::Format("booster_{0}", type)); }
 
 const char* NameKeyOf(BoosterType type) {
     static const std::map<BoosterType, const char*> kKeys{
@@ -40,7 +39,7 @@ BoosterButton& BoosterButton::AddSlot(ui::Parent parent, BoosterType type, int i
     auto& self = place.GetNode().Add<BoosterButton>();
     self.index = index;
 
-    kit::Tile& cell = kit::CellButton(place, "Use", IconOf(type), kit::Hue::kPurple, 80).At(ui::kTop);
+    kit::Tile& cell = kit::CellButton(place, "Use", BoosterIcon(type), kit::Hue::kPurple, 80).At(ui::kTop);
     self.button = cell.OnClick(self, &BoosterButton::OnButtonClicked);
     self.process = ui::AddImage(cell, "Progress").Filling(ui::FillDirection::Clockwise, 0);
     kit::Tag& count = kit::Badge(cell, "Count", "0", kit::Hue::kGreen);
@@ -66,7 +65,7 @@ BoosterButton& BoosterButton::AddIndicator(ui::Parent parent, BoosterType type, 
     self.process = ui::AddImage(place, "Progress", disc).Tinted({0, 1, 0.15f, 1}).Fill(2);
     self.process->Filling(ui::FillDirection::CounterClockwise, 0);
     ui::AddImage(place, "Face", kit::Piece("round", kit::Hue::kPurple)).Fill(5);
-    ui::AddImage(place, "Icon", IconOf(type)).Fill(11);
+    ui::AddImage(place, "Icon", BoosterIcon(type)).Fill(11);
     return self;
 }
 

@@ -11,7 +11,7 @@
 #include "foundation/audio/AudioManager.hpp"
 #include "foundation/player/BoosterStoreManager.hpp"
 #include "foundation/services/ServiceLocator.hpp"
-#include "menus/widgets/GemBar.hpp"
+#include "menus/currency/GemBar.hpp"
 #include "runtime/core/Log.hpp"
 
 namespace Tolvane {
@@ -59,7 +59,7 @@ BoosterContainer& BoosterContainer::AddTo(ui::Canvas& canvas, ui::Stack& indicat
     }
 
     ui::Stack& footer = ui::AddRow(board, "Footer").Packed(ui::Pack::Spread).FillWidth(10, 0);
-    screen.gemBar = GemBar::AddTo(footer);
+    screen.gemBar = GemBar::AddTo(footer.GetNode());
     kit::Button(footer, "Shop", "battle_shop", kit::Hue::kGold, {156, 52})
         .WithIcon(kit::Icon("shop"))
         .OnClick(self, &BoosterContainer::OnShopButtonClicked);

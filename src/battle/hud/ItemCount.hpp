@@ -1,5 +1,6 @@
 #pragma once
 
+#include "runtime/core/Math.hpp"
 #include "runtime/scene/Component.hpp"
 #include "runtime/tasks/Routine.hpp"
 #include "runtime/ui/UiFwd.hpp"

@@ -102,6 +102,9 @@ public:
     int GetSoldierCount() const { return SoldierCount; }
     void UpdateSoldierCount(int delta);
 
+    /// Sets the player's gold and shows it.
+    void SetAllyGold(int gold);
+
     // Orders.
 
     void Retreat() override;
@@ -165,8 +168,6 @@ protected:
     Army& GetArmy(FactionType faction) { return armies_[faction == FactionType::kAlly ? 0 : 1]; }
     /// Gives whichever statues exist their side, type and balance values, without upgrades or skins.
     void ConfigureStatues();
-    /// Sets the player's gold and shows it.
-    void SetAllyGold(int gold);
 
     SceneCallback sceneCallback;
     SoldierCountCallback soldierCountCallback;

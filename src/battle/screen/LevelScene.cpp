@@ -21,7 +21,7 @@
 #include "foundation/scenes/PrefabManager.hpp"
 #include "foundation/scenes/SceneLoader.hpp"
 #include "foundation/services/ServiceLocator.hpp"
-#include "menus/widgets/GemBar.hpp"
+#include "menus/currency/GemBar.hpp"
 #include "monetisation/ads/AdSoldiers.hpp"
 #include "monetisation/ads/GameplayBanner.hpp"
 #include "runtime/physics/Physics.hpp"
@@ -143,7 +143,7 @@ void LevelScene::SetUpSceneCallBack() {
     std::vector<ICreateButton*> buttons;
     for (const auto& button : createButtons) buttons.push_back(button.Get());
     levelView->Initialize(level, levelMode, buttons, creatingBonus.Get(), BuildSceneCallback(), population);
-    soldierCount->MaxSoldier = levelView->MaxSoldier();
+    soldierCount->MaxSoldier = levelView->GetMaxSoldier();
     soldierCount->UpdateDisplay();
 
     FrameLevel();
@@ -216,7 +216,7 @@ void LevelScene::KeepCameraOnField() {
 void LevelScene::OnCreateButtonClicked(int type) {
     const EntityType unit = Engine::EntityCreator::ConvertToEntityType(type);
     if (!levelView) return;
-    if (soldierCount->GetAmount() < levelView->MaxSoldier()) {
+    if (soldierCount->GetAmount() < levelView->GetMaxSoldier()) {
         levelView->CreateNewCreator(unit, FactionType::kAlly, Track::Result::Play::ClassResult::BuyDone);
     } else {
         PlaySound(Audio::kBuyWrong);

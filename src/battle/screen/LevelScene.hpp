@@ -131,12 +131,6 @@ protected:
         Engine::LevelModeConfig LevelMode;
     };
 
-    /// What the begin dialog says of a mode.
-    struct DialogInfo {
-        std::string title;
-        std::string description;
-    };
-
     /// Where a campaign's level lies, from the bottom left corner of the view.
     static constexpr rt::Vec2 kLevelOrigin{1.5f, 8.5f};
 
@@ -172,8 +166,6 @@ protected:
     LevelMode levelMode = LevelMode::kDual;
 
 private:
-    static DialogInfo DescribeMode(LevelMode mode);
-
     void LateInit();
     void InitGembar();
     SceneCallback BuildSceneCallback();

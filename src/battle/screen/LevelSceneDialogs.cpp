@@ -18,20 +18,17 @@
 #include "foundation/scenes/SceneNames.hpp"
 #include "foundation/services/ServiceLocator.hpp"
 #include "foundation/utils/TaskExtensions.hpp"
-#include "menus/booster/DialogBooster.hpp"
+#include "menus/boosters/DialogBooster.hpp"
+#include "menus/currency/GemBar.hpp"
 #include "menus/match/DialogBeginGame.hpp"
 #include "menus/match/DialogDefeated.hpp"
 #include "menus/match/DialogPause.hpp"
 #include "menus/match/DialogReinforcements.hpp"
 #include "menus/match/DialogVictory.hpp"
 #include "menus/match/ResultAnimations.hpp"
-#include "menus/shop/DialogCoins.hpp"
-#include "menus/shop/DialogGems.hpp"
-#include "menus/widgets/GemBar.hpp"
 #include "monetisation/ads/AdsContoller.hpp"
 #include "monetisation/ads/GameplayBanner.hpp"
 #include "runtime/tasks/Waits.hpp"
-#include "runtime/text/Locale.hpp"
 #include "runtime/tween/Tween.hpp"
 #include "runtime/ui/Canvas.hpp"
 
@@ -55,19 +52,7 @@ DialogBase& CreateAnimation(rt::Action onHidden) {
 
 }  // namespace
 
-void LevelScene::InitGembar() {
-    const auto& wallet = ServiceLocator::Resolve<StoreManager>();
-    gemBar->SetGems(wallet.GetGems());
-    gemBar->SetCoins(wallet.GetCoins());
-    gemBar->SetOnGemsClicked({*this, [this] { DialogGems::Create().Show(*canvasDialog, true); }});
-    gemBar->SetOnCoinsClicked({*this, [this] { DialogCoins::Create().Show(*canvasDialog, true); }});
-}
-
-LevelScene::DialogInfo LevelScene::DescribeMode(LevelMode mode) {
-    if (mode == LevelMode::kDefense) return {"defense_mode", "survive_attack"};
-    if (mode == LevelMode::kBoss) return {"boss_mode", "destroy_statue_boss"};
-    return {"dual_mode", "destroy_enemy_statue"};
-}
+void LevelScene::InitGembar() { gemBar->ShowWallet(); }
 
 void LevelScene::OnShowDialogBeginGame() {
     ShowBriefing({*this, [this] { SwitchBanner(true); }});
@@ -76,9 +61,7 @@ void LevelScene::OnShowDialogBeginGame() {
 void LevelScene::ShowBriefing(rt::Action onClosed) {
     ServiceLocator::Resolve<AudioManager>().ChangeMusic(levelMode == LevelMode::kDefense ? Audio::kPlayingDefense
                                                                                          : Audio::kPlayingDual);
-    const DialogInfo info = DescribeMode(levelMode);
-    auto& dialog = DialogBeginGame::Create();
-    dialog.SetTitle(rt::Localize(info.title)).SetDescription(rt::Localize(info.description));
+    auto& dialog = DialogBeginGame::Create().SetMode(levelMode);
     dialog.OnDidShow({dialog, &DialogBeginGame::DoOpen}).OnDidHide(std::move(onClosed)).Show(*canvasDialog, true);
 }
 
@@ -94,7 +77,7 @@ void LevelScene::OnShopButtonClicked() {
         SwitchBanner(true);
     };
     auto& shop = DialogBooster::Create();
-    shop.ShowButtonBack();
+    shop.SetBackButtonVisible(true);
     shop.SetOnNotEnoughGems({*this, &LevelScene::OnNotEnoughGems});
     shop.OnWillShow({*this, suspend}).OnWillShow({shop, &DialogBooster::HideButtonPlay});
     shop.OnDidHide({*this, resume}).Show(*canvasDialog, true);
@@ -195,7 +178,7 @@ void LevelScene::OnLevelCompleted(bool win) {
 rt::Routine LevelScene::KeepRunningUnder(rt::Ref<DialogBase> animation) {
     // The animation counts game time. A late notice that pauses over it would not resume on this canvas.
     while (animation && !animation->IsHiding()) {
-        if (canvasDialog->GetNode().GetChildren().size() == 1) rt::GetClock().timeScale = 1;
+        if (canvasDialog->GetNode().FindAllInTree<DialogBase>().size() == 1) rt::GetClock().timeScale = 1;
         co_await rt::NextFrame();
     }
 }

@@ -8,23 +8,24 @@
 namespace Tolvane {
 namespace {
 
-struct ModeNotice {
+/// What is said of a mode; the texts are keys.
+struct DialogInfo {
     const char* icon;
-    const char* titleKey;
-    const char* goalKey;
+    const char* title;
+    const char* description;
 };
 
 /// In the order of `LevelMode`.
-constexpr std::array<ModeNotice, 3> kNotices{{{"mode_dual", "dual_mode", "destroy_enemy_statue"},
+constexpr std::array<DialogInfo, 3> kNotices{{{"mode_dual", "dual_mode", "destroy_enemy_statue"},
                                               {"mode_defense", "defense_mode", "survive_attack"},
                                               {"mode_boss", "boss_mode", "destroy_statue_boss"}}};
 
 }  // namespace
 
 DialogBeginGame& DialogBeginGame::SetMode(LevelMode mode) {
-    const ModeNotice& notice = kNotices.at(static_cast<std::size_t>(mode));
+    const DialogInfo& notice = kNotices.at(static_cast<std::size_t>(mode));
     emblem_->picture = kit::Icon(notice.icon);
-    return SetTitle(rt::Localize(notice.titleKey)).SetDescription(rt::Localize(notice.goalKey));
+    return SetTitle(rt::Localize(notice.title)).SetDescription(rt::Localize(notice.description));
 }
 
 DialogBeginGame& DialogBeginGame::SetTitle(std::string text) {
