@@ -4,6 +4,10 @@
 #include "menus/rating/DialogRate.hpp"
 #include "menus/settings/DialogLangue.hpp"
 #include "menus/settings/DialogSettings.hpp"
+#include "menus/shop/DialogCoins.hpp"
+#include "menus/shop/DialogGems.hpp"
+#include "menus/shop/DialogShop.hpp"
+#include "menus/shop/DialogWatchMore.hpp"
 #include "menus/starter/DialogStarterPack.hpp"
 
 namespace Tolvane {
@@ -11,6 +15,7 @@ namespace Tolvane {
 void AddMenuDialogs(std::vector<rt::Template>& templates) {
     AddDialogTemplates<DialogSettings, DialogLangue, DialogRate>(templates);
     AddDialogTemplates<DialogBooster, DialogStarterPack>(templates);
+    AddDialogTemplates<DialogCoins, DialogGems, DialogShop, DialogWatchMore, DialogWatchMoreCoins>(templates);
 }
 
 }  // namespace Tolvane
