@@ -11,6 +11,8 @@
 #include "menus/main/MenuClick.hpp"
 #include "menus/settings/DialogLangue.hpp"
 #include "menus/settings/DialogSettings.hpp"
+#include "menus/shop/DialogCoins.hpp"
+#include "menus/shop/DialogGems.hpp"
 #include "runtime/scene/Scenes.hpp"
 #include "runtime/ui/Ui.hpp"
 
@@ -230,9 +232,19 @@ void DialogBooster::OnStartPackButtonClicked() {
     OnGoToStarterPackCallback();
 }
 
-void DialogBooster::OnGemsButtonClicked() { AcknowledgeMenuClick("Gems Button"); }
+void DialogBooster::OnGemsButtonClicked() {
+    AcknowledgeMenuClick("Gems Button");
+    DialogGems& shop = DialogGems::Create();
+    shop.SetOnChangeToCoins({*this, &DialogBooster::OnCoinButtonClicked});
+    shop.Show(*GetCanvas(), true);
+}
 
-void DialogBooster::OnCoinButtonClicked() { AcknowledgeMenuClick("Coins Button"); }
+void DialogBooster::OnCoinButtonClicked() {
+    AcknowledgeMenuClick("Coins Button");
+    DialogCoins& shop = DialogCoins::Create();
+    shop.SetOnChangeToGems({*this, &DialogBooster::OnGemsButtonClicked});
+    shop.Show(*GetCanvas(), true);
+}
 
 void DialogBooster::OnBackButtonClicked() {
     Analytics().TrackEventClick(Track::Category::SCENE_PLAYING, "Back Button");

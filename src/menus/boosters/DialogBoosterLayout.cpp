@@ -2,6 +2,7 @@
 #include "menus/boosters/DialogBooster.hpp"
 #include "menus/boosters/ShopBoosterButton.hpp"
 #include "menus/currency/GemBar.hpp"
+#include "menus/shop/GemShopFreeBooster.hpp"
 #include "menus/starter/StarterPackButton.hpp"
 #include "menus/widgets/Shortcut.hpp"
 
@@ -94,9 +95,8 @@ void DialogBooster::BuildShortcuts() {
     leftShortcuts = AddShortcutColumn(*this, "LeftShortcuts", ui::kTopLeft);
     ui::Stack& right = AddShortcutColumn(*this, "RightShortcuts", ui::kTopRight);
 
-    const Shortcut freeGems = AddShortcut(*leftShortcuts, "FreeGems", "menu_free_gems", kit::Icon("gem"), Hue::kBlue);
-    ui::AddImage(freeGems.button, "Video", kit::Icon("video")).Sized(34).At(ui::kTopRight, 10, 6);
-    buttonGemeFree = freeGems.button;
+    buttonGemeFree = ui::AddColumn(*leftShortcuts, "FreeGemsPlace");
+    GemShopFreeBooster::AddTo(buttonGemeFree->GetNode(), *this);
 
     const Shortcut hourly = AddShortcut(right, "HourlyGift", "hourly_gift", kit::Icon("gift"), Hue::kBlue);
     buttonHourlyGift = hourly.button.OnClick(*this, &DialogBooster::OnHourlyGiftButtonClicked);

@@ -20,6 +20,7 @@
 #include "menus/settings/DialogLangue.hpp"
 #include "menus/settings/DialogSettings.hpp"
 #include "menus/settings/Languages.hpp"
+#include "menus/shop/DialogShop.hpp"
 #include "menus/starter/DialogStarterPack.hpp"
 #include "menus/widgets/BottomButton.hpp"
 #include "monetisation/ads/AdsContoller.hpp"
@@ -108,7 +109,7 @@ void MainMenu::InitDialogBoosters() {
 
 void MainMenu::InitDialogUpgrade() {}
 
-void MainMenu::InitDialogShop() {}
+void MainMenu::InitDialogShop() { dialogShop->SetCanvas(*canvasDialog); }
 
 void MainMenu::ShowAsPanel(DialogBase& panel) {
     panel.Show(*canvasDialog, false);

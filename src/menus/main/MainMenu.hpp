@@ -16,6 +16,7 @@ class BottomButton;
 class DialogBase;
 class DialogBooster;
 class DialogRate;
+class DialogShop;
 class GemBar;
 
 /// The hub between matches: three panels behind a row of tabs, the currency bar, the pop-ups, and the ways into a
@@ -33,7 +34,7 @@ public:
     rt::Ref<DialogBooster> dialogBooster;
     /// Empty from the moment the upgrade screen has closed itself until it is rebuilt.
     rt::Ref<DialogBase> dialogUpgrade;
-    rt::Ref<DialogBase> dialogShop;
+    rt::Ref<DialogShop> dialogShop;
     rt::Ref<rt::ui::Label> upgradeText;
     rt::Ref<rt::ui::Label> shopText;
     rt::Ref<rt::ui::Label> battleText;

@@ -6,6 +6,7 @@
 #include "menus/currency/GemBar.hpp"
 #include "menus/main/MainMenu.hpp"
 #include "menus/main/Town.hpp"
+#include "menus/shop/DialogShop.hpp"
 #include "menus/widgets/BottomButton.hpp"
 #include "menus/widgets/Shortcut.hpp"
 
@@ -29,6 +30,8 @@ void AddTopMenu(MainMenu& menu, rt::Node& canvas) {
 void AddPanels(MainMenu& menu, rt::Node& canvas) {
     menu.dialogBooster = rt::Instantiate<DialogBooster>(DialogTemplate<DialogBooster>(), &canvas);
     menu.levelText = menu.dialogBooster->levelText;
+    menu.dialogShop = rt::Instantiate<DialogShop>(DialogTemplate<DialogShop>(), &canvas);
+    menu.dialogShop->GetNode().SetActive(false);
 }
 
 void AddOnlineButton(MainMenu& menu) {

@@ -13,6 +13,7 @@
 #include "foundation/services/ServiceLocator.hpp"
 #include "menus/match/DefeatedButton.hpp"
 #include "menus/match/ResultPanel.hpp"
+#include "menus/shop/DialogGems.hpp"
 #include "monetisation/ads/AdsContoller.hpp"
 #include "runtime/core/Log.hpp"
 
@@ -137,8 +138,7 @@ void DialogDefeated::SetChosenBonus(DefeatBonus bonus, DefeatedButton*) {
 
 void DialogDefeated::OnPayButtonClicked() {
     if (IsTaken(_defeatBonus)) return;
-    if (_storeManager->GetGems() < kBonusPrice)
-        return InstantiateDialog("DialogGems").Get<DialogBase>().Show(*GetCanvas(), true);
+    if (_storeManager->GetGems() < kBonusPrice) return DialogGems::Create().Show(*GetCanvas(), true);
 
     TrackPaidWithGems(_defeatBonus);
     _storeManager->AddGems(-kBonusPrice);

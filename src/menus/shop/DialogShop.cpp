@@ -37,10 +37,12 @@ void DialogShop::Build() {
     AddRestoreCard(coinShelf, *counter_);
 }
 
+void DialogShop::SetCanvas(ui::Canvas& canvas) { Canvas = canvas; }
+
 void DialogShop::OnStart() {
     const MainMenu* _mainMenu = rt::FindInScenes<MainMenu>();
     if (!_mainMenu) throw std::logic_error("The shop tab needs the main menu");
-    counter_->Open(*_mainMenu->canvasDialog, *_mainMenu->gemBar);
+    counter_->Open(*Canvas, *_mainMenu->gemBar);
 }
 
 void DialogShop::OnUpdate() { frame_->size.x = std::min(kLargestBoard.x, ui::GetCanvasSize().x - 2 * kSideGap); }

@@ -10,6 +10,8 @@ class ShopCounter;
 class DialogShop final : public Dialog<DialogShop> {
 public:
     std::string GetScreen() const override { return "dialog_shop"; }
+    /// Where its notices go. The tab itself is switched on and off, and never shown.
+    void SetCanvas(rt::ui::Canvas& canvas);
 
     void OnStart() override;
     void OnUpdate() override;
@@ -17,6 +19,7 @@ public:
 private:
     void Build() override;
 
+    rt::Ref<rt::ui::Canvas> Canvas;
     rt::Ref<ShopCounter> counter_;
     rt::Ref<rt::ui::Stack> frame_;
 };

@@ -19,9 +19,8 @@ void WatchMoreOffer<T>::BuildOffer(const Look& look) {
     kit::Rays(prize, 220).At(0, 10);
     ui::AddImage(prize, "Heap", kit::Icon(look.heapIcon)).Sized(140).At(0, 22);
     kit::Sparkles(prize, {170, 130});
-    amountText = kit::Amount(prize, "Amount", kit::Icon(look.currencyIcon), {}, kit::kGolden.Sized(36))
-                     .At(ui::kBottom)
-                     .label;
+    amountText =
+        kit::Amount(prize, "Amount", kit::Icon(look.currencyIcon), {}, kit::kGolden.Sized(36)).At(ui::kBottom).label;
 
     description = kit::Paragraph(panel, "Description", {});
     buttonOK = kit::Button(panel, "Watch", "shop_watch")

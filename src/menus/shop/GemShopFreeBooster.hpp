@@ -15,7 +15,7 @@ public:
 
     /// A round button "FreeGems" with two lines hanging 30 below it; place it through `GetBox`. It switches its own
     /// node, so hide it by a parent.
-    static GemShopFreeBooster& AddTo(rt::Node& parent, DialogBooster& dialogBooster, float side = 72);
+    static GemShopFreeBooster& AddTo(rt::Node& parent, DialogBooster& dialogBooster, float side = 76);
 
     void UpdateAmountText() override;
     void OnAdsButtonClicked() override;

@@ -119,9 +119,8 @@ ShopWindow BuildShopWindow(DialogBase& dialog, std::string titleKey, Hue ribbon,
     ui::Stack& frame = kit::FrameOf(panel).At(0, -kRoomForBar);
 
     ui::Grid& shelf = ui::AddGrid(panel, "Shelf", columns, kCardSize, {kCardGap, kCardGap});
-    ui::Button& back = kit::IconButton(frame, "Close", kit::Icon("close"), Hue::kRed, 54)
-                           .Floating()
-                           .At(ui::kTopRight, 12, 12);
+    ui::Button& back =
+        kit::IconButton(frame, "Close", kit::Icon("close"), Hue::kRed, 54).Floating().At(ui::kTopRight, 12, 12);
     return {GemBar::AddOnPlank(dialog.GetNode()), shelf, back};
 }
 
