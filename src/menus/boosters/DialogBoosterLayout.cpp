@@ -21,7 +21,10 @@ ui::Stack& AddShortcutColumn(ui::Parent parent, std::string name, rt::Vec2 corne
 }  // namespace
 
 void DialogBooster::Build() {
-    dimBackground = kit::Dimmer(*this).Hidden();
+    // Darker than a dialog's, since a battle's own booster list lies right behind it.
+    ui::Image& dimmer = kit::Dimmer(*this);
+    dimmer.color.a = 0.92f;
+    dimBackground = dimmer.Hidden();
     BuildTopMenu();
     BuildShortcuts();
     BuildBoard();
