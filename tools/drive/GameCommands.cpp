@@ -8,6 +8,7 @@
 #include "runtime/scene/Scenes.hpp"
 #include "runtime/text/Format.hpp"
 #include "sdk/ads/LocalAdMediation.hpp"
+#include "sdk/store/LocalStorefront.hpp"
 
 namespace drive {
 namespace {
@@ -68,6 +69,20 @@ void SetAdConduct(Game&, Arguments& arguments) {
     if (mood == "empty") mediation.DropLoadedAds();
 }
 
+void SetStoreConduct(Game&, Arguments& arguments) {
+    const std::string mood = arguments.Word();
+    sdk::Reply& payment = rt::Global<sdk::LocalStorefront>().conduct.payment;
+    if (mood == "works") {
+        payment = sdk::Reply::Succeed;
+    } else if (mood == "declines") {
+        payment = sdk::Reply::Fail;
+    } else if (mood == "stalls") {
+        payment = sdk::Reply::Stall;
+    } else {
+        throw Failure("the store works, declines or stalls");
+    }
+}
+
 void Record(Game&, Arguments& arguments) { rt::Global<rt::audio::SoundOutput>().Record(arguments.Text()); }
 
 }  // namespace
@@ -80,6 +95,7 @@ Commands GetGameCommands() {
         {"gallery", "show every widget of the kit", ShowGallery},
         {"give AMOUNT coins|gems", "add to the wallet", Give},
         {"ads work|empty|broken", "let the ad network work, have no ad, or fail to show one", SetAdConduct},
+        {"store works|declines|stalls", "let payments succeed, fail, or be taken and not reported", SetStoreConduct},
         {"record FILE", "write the sound from now on into a WAV file", Record},
     };
 }

@@ -17,6 +17,7 @@
 #include "engine/components/CreatingBonus.hpp"
 #include "engine/ui/DamageTextPool.hpp"
 #include "foundation/screen/CornerMenus.hpp"
+#include "menus/shop/GemShopFreeGamePlay.hpp"
 #include "monetisation/ads/AdSoldiers.hpp"
 #include "monetisation/ads/GameplayBanner.hpp"
 #include "runtime/render/Camera.hpp"
@@ -98,6 +99,7 @@ void AddOffers(ui::Area& corner, LevelScene& screen) {
     screen.reforcementButton->gemBar = screen.gemBar;
     screen.reforcementButton->gameplayBanner = screen.m_GameplayBanner;
     screen.adSoldiersButton = AdSoldiers::AddTo(column.GetNode(), *screen.canvasDialog);
+    GemShopFreeGamePlay::AddTo(column.GetNode(), *screen.canvasDialog);
     screen.creatingBonus = AddBonusTimer(column);
 }
 

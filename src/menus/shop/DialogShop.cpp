@@ -13,7 +13,7 @@ namespace Tolvane {
 namespace {
 
 /// Fits between the menu's top bar and its tabs.
-constexpr rt::Vec2 kLargestBoard{1020, 462};
+constexpr rt::Vec2 kLargestBoard{1020, 478};
 constexpr float kSideGap = 4;
 
 ui::Stack& AddShelf(ui::Stack& board, std::string name, std::string headingKey) {
@@ -29,7 +29,7 @@ void DialogShop::Build() {
 
     ui::Stack& board = kit::Board(*this, "Board", {}, {.width = kLargestBoard.x, .height = kLargestBoard.y});
     board.Padded({14, 10, 14, 14}).spacing = 3;
-    frame_ = kit::FrameOf(board).At(0, 6);
+    frame_ = kit::FrameOf(board).At(0, 1);
 
     AddGemCards(AddShelf(board, "GemShelf", "shop_gems_heading"), *counter_);
     ui::Stack& coinShelf = AddShelf(board, "CoinShelf", "shop_coins_heading");

@@ -15,7 +15,7 @@ FreeShortcut FreeShortcut::AddTo(rt::Node& parent, FreeAllowance::Currency curre
 }
 
 ui::Label& FreeShortcut::AddRemainText() const {
-    return ui::AddLabel(button, "Remain", {}, kit::kLight.Sized(13)).At(ui::kBottom, ui::kTop, 0, -12);
+    return ui::AddLabel(*amountText.GetNode().GetParent(), "Remain", {}, {.size = 12});
 }
 
 }  // namespace Tolvane

@@ -17,7 +17,7 @@ struct FreeShortcut {
     rt::ui::Label& amountText;
 
     static FreeShortcut AddTo(rt::Node& parent, FreeAllowance::Currency currency, float side);
-    /// A line under the reward, for the count of the ads watched.
+    /// A label beside the reward, for the count of the ads watched.
     rt::ui::Label& AddRemainText() const;
 };
 

@@ -13,8 +13,7 @@ public:
     rt::Ref<rt::ui::Button> button;
     rt::Ref<DialogBooster> dialogBooster;
 
-    /// A round button "FreeGems" with two lines hanging 30 below it; place it through `GetBox`. It switches its own
-    /// node, so hide it by a parent.
+    /// A round button "FreeGems"; place it through `GetBox`. It switches its own node, so hide it by a parent.
     static GemShopFreeBooster& AddTo(rt::Node& parent, DialogBooster& dialogBooster, float side = 76);
 
     void UpdateAmountText() override;

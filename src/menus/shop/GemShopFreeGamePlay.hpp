@@ -11,7 +11,7 @@ class GemShopFreeGamePlay final : public GemShopFree {
 public:
     rt::Ref<rt::ui::Canvas> canvasDialog;
 
-    /// A round button "FreeGems" with two lines hanging 30 below it; place it through `GetBox`.
+    /// A round button "FreeGems"; place it through `GetBox`.
     static GemShopFreeGamePlay& AddTo(rt::Node& parent, rt::ui::Canvas& canvasDialog, float side = 60);
 
     void UpdateAmountText() override;
