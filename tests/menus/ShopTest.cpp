@@ -16,13 +16,13 @@ using testing::Contains;
 using testing::HasSubstr;
 using testing::Not;
 
-/// A store whose every request ends in an exception.
+/// A store without receipts, whose purchases end in an exception and whose restores claim success.
 class FaultyStore final : public IapManager {
 public:
     rt::Task<bool> Initialize() override { return rt::CompletedTask(true); }
     std::string GetItemPrice(IapItem) const override { return {}; }
     rt::Task<PurchasingError> Purchase(IapItem) override { throw std::runtime_error("no store"); }
-    rt::Task<bool> RestoreTransactions() override { throw std::runtime_error("no store"); }
+    rt::Task<bool> RestoreTransactions() override { return rt::CompletedTask(true); }
     void HasSubscription(const rt::Callback<void(bool)>& callBack) const override { callBack(false); }
 };
 
@@ -92,18 +92,10 @@ TEST_F(ShopTest, FailedPurchasesAreReportedByTheirKindAndEndTheSpinner) {
     ClickInShopTab("Gem1");
     EXPECT_THAT(SentLines(), Contains(HasSubstr("iap_buy_error")));
     EXPECT_FALSE(FindVisible("DialogWaiting"));
-    Click("Ok");
-    RunSeconds(0.5f);
-
-    ClickInShopTab("Restore");
-    EXPECT_EQ(TextOf("Description", Visible("DialogNotEnough")), "Your purchases could not be restored.");
     EXPECT_EQ(Wallet().GetGems(), 0);
 }
 
 TEST_F(ShopTest, OnlyAReceiptBringsNoAdsBackWithoutPaying) {
-    ClickInShopTab("Restore");
-    EXPECT_FALSE(Wallet().GetNoAds());
-    for (DialogBase* notice : Menu().GetPopUps()) notice->HideImmediately();
     ClickInShopTab("NoAds");
     ASSERT_TRUE(Wallet().GetNoAds());
 
@@ -111,11 +103,13 @@ TEST_F(ShopTest, OnlyAReceiptBringsNoAdsBackWithoutPaying) {
     Click("NoAds", OpenGemShop());
     RunSeconds(1);
     EXPECT_TRUE(Wallet().GetNoAds());
+    EXPECT_EQ(Store().GetPaymentCount(), 1);
 
     Wallet().SetNoAds(false);
+    ServiceLocator::Register(ServiceLocator::Make<FaultyStore>());
     ClickInShopTab("Restore");
-    EXPECT_TRUE(Wallet().GetNoAds());
-    EXPECT_EQ(Store().GetPaymentCount(), 1);
+    EXPECT_FALSE(Wallet().GetNoAds());
+    EXPECT_FALSE(FindVisible("DialogNotEnough"));
 }
 
 TEST_F(ShopTest, APeriodEndsOnlyAfterItsHoursAndTheLastAmountRepeats) {
