@@ -26,6 +26,8 @@
 #include "menus/match/DialogReinforcements.hpp"
 #include "menus/match/DialogVictory.hpp"
 #include "menus/match/ResultAnimations.hpp"
+#include "menus/shop/DialogCoins.hpp"
+#include "menus/shop/DialogGems.hpp"
 #include "monetisation/ads/AdsContoller.hpp"
 #include "monetisation/ads/GameplayBanner.hpp"
 #include "runtime/tasks/Waits.hpp"
@@ -52,7 +54,11 @@ DialogBase& CreateAnimation(rt::Action onHidden) {
 
 }  // namespace
 
-void LevelScene::InitGembar() { gemBar->ShowWallet(); }
+void LevelScene::InitGembar() {
+    gemBar->ShowWallet();
+    gemBar->SetOnGemsClicked({*this, [this] { DialogGems::Create().Show(*canvasDialog, true); }});
+    gemBar->SetOnCoinsClicked({*this, [this] { DialogCoins::Create().Show(*canvasDialog, true); }});
+}
 
 void LevelScene::OnShowDialogBeginGame() {
     ShowBriefing({*this, [this] { SwitchBanner(true); }});
