@@ -19,7 +19,7 @@ def halo():
 def danger():
     """Red that creeps in from the edges of the screen."""
     canvas = Canvas()
-    canvas.fill(rect(-24, -24, 176, 176), radial((0.5, "#e01818", 0), (0.78, "#d81010", 0.34), (1, "#a80808", 0.8)))
+    canvas.fill(rect(-24, -24, 176, 176), radial((0.58, "#e01818", 0), (0.8, "#d81010", 0.26), (1, "#a80808", 0.7)))
     save(canvas, "danger", 128, 128)
 
 

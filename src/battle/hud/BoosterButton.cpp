@@ -62,7 +62,7 @@ BoosterButton& BoosterButton::AddIndicator(ui::Parent parent, BoosterType type, 
         place.GetNode().Add<BoosterTrainingEffect>(beat);
     }
     ui::AddImage(place, "Back", disc).Tinted(kit::kInk).Fill();
-    self.process = ui::AddImage(place, "Progress", disc).Tinted({0, 1, 0.15f, 1}).Fill(2);
+    self.process = ui::AddImage(place, "Progress", disc).Tinted({0, 1, 0.3f, 1}).Fill(2);
     self.process->Filling(ui::FillDirection::CounterClockwise, 0);
     ui::AddImage(place, "Face", kit::Piece("round", kit::Hue::kPurple)).Fill(5);
     ui::AddImage(place, "Icon", BoosterIcon(type)).Fill(11);

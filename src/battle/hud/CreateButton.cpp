@@ -10,7 +10,7 @@ namespace {
 
 constexpr float kSide = 72;
 constexpr float kRimWidth = 7;
-constexpr rt::Color kTrainingShade = rt::Color::Hex(0x101c38, 0.62f);
+constexpr rt::Color kTrainingShade = rt::Color::Hex(0x101c38, 0.52f);
 constexpr rt::Color kUnaffordablePortrait = rt::Color::Hex(0x85808c);
 constexpr rt::Color kUnaffordableCost = rt::Color::Hex(0xff8f7a);
 
@@ -30,13 +30,16 @@ CreateButton& CreateButton::AddTo(ui::Parent parent, EntityType type, std::strin
     self.waitingText_ = ui::AddLabel(progress, "Waiting", {}, kit::kLight.Sized(28));
     ui::AddImage(button, "Rim", kit::Piece("round_frame")).Fill();
 
-    self.costText = kit::PriceTag(button, "Cost", kit::Icon("gold")).Hanging().label;
+    kit::Tag& cost = kit::PriceTag(button, "Cost", kit::Icon("gold")).Hanging().Width(kSide + 2);
+    cost.Padded({5, 0, 8, 0}).spacing = 2;
+    cost.icon->Sized(19);
+    self.costText = cost.label;
     kit::Tag& total = kit::Badge(button, "Total", {}, kit::Hue::kBlue).At(ui::kTopRight, 3, 1).Hidden();
     self.totalPanel = total;
     self.totalText = total.label;
 
     self.cancelButton =
-        kit::IconButton(place, "Cancel", kit::Icon("minus"), kit::Hue::kRed, 36).At(ui::kBottom, 0, -51).Hidden();
+        kit::IconButton(place, "Cancel", kit::Icon("close"), kit::Hue::kRed, 36).At(ui::kBottom, 0, -51).Hidden();
     return self;
 }
 

@@ -37,6 +37,11 @@ constexpr float kLoadDelay = 0.1f;
 constexpr rt::Vec2 kGravity{0, -10};
 /// How far the view may go past the enemy's spawn point.
 constexpr float kScrollMargin = 2;
+/// A wider window shows no more above its middle, so it has to scroll as far as this one to show a statue's head.
+constexpr float kWidestScrollingAspect = 1.6f;
+/// The view opens as far up the field as leaves the player's statue clear of the screen's left and bottom edges.
+constexpr float kOpeningHalfWidth = 8;
+constexpr float kFurthestOpening = 2.4f;
 constexpr float kBloodFlashSeconds = 2.4f;
 constexpr std::array kWalletSlots{StoreDialog::kDialogGems, StoreDialog::kDialogCoins, StoreDialog::kDialogBooster,
                                   StoreDialog::kDialogUpgrade};
@@ -89,6 +94,7 @@ void LevelScene::OnUpdate() {
     if (levelView) {
         levelView->Step(rt::GetClock().Delta());
         SetMaxScrollXY();
+        FitOpeningView();
     }
     KeepCameraOnField();
 }
@@ -184,13 +190,21 @@ void LevelScene::LoadBackground() {
 
 void LevelScene::FrameLevel() {
     cameraRig->offset = levelView->GetCameraOffset();
+    FitOpeningView();
     cameraRig->Snap();
     BackgroundLayers.front()->GetParent()->SetWorldPosition(cameraRig->offset);
 }
 
+void LevelScene::FitOpeningView() {
+    if (!rt::NearlyEqual(panTarget->GetWorldPosition().y, openingView_.y)) return;  // The player has looked elsewhere.
+    const float x = std::clamp(GetVisibleHalfWidth() - kOpeningHalfWidth, 0.0f, kFurthestOpening);
+    const rt::Vec2 view{x, x * Engine::RotationPosition::Tan};
+    if (std::exchange(openingView_, view) != view) panTarget->SetWorldPosition(view);
+}
+
 void LevelScene::SetMaxScrollXY() {
     // The level was placed by the left edge of the view. After a resize, measure it as if it had been placed now.
-    const float halfWidth = GetVisibleHalfWidth();
+    const float halfWidth = std::min(GetVisibleHalfWidth(), kWidestScrollingAspect * rt::Camera::Main().halfHeight);
     const float length = levelView->GetLevelLength() + halfWidthAtLoad_ - halfWidth;
     const rt::Vec3 limit = Engine::RotationPosition::GetRotatePosition({length - halfWidth + kScrollMargin, 0});
     maxScrollX = limit.x;

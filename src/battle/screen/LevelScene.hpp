@@ -177,6 +177,7 @@ private:
     void SwitchBanner(bool on);
 
     void FrameLevel();
+    void FitOpeningView();
     void SetMaxScrollXY();
     void KeepCameraOnField();
 
@@ -192,6 +193,7 @@ private:
 
     rt::Ref<rt::Node> panTarget;
     rt::Vec3 _prevPanPosition;
+    rt::Vec2 openingView_;
     float halfWidthAtLoad_ = 0;
     rt::Signal<> onInitCompleted;
     rt::Routine suspension_;

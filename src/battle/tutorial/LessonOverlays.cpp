@@ -11,7 +11,7 @@ namespace ui = rt::ui;
 namespace {
 
 /// Light enough to follow the battle through.
-constexpr rt::Color kShade = rt::Color::Hex(0x140c22, 0.38f);
+constexpr rt::Color kShade = rt::Color::Hex(0x140c22, 0.3f);
 constexpr float kHintWidth = 290;
 
 void AddRipple(ui::Likeness& copy) {
