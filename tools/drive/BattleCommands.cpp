@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <iostream>
 
 #include "battle/screen/LevelScene.hpp"
 #include "drive/Script.hpp"
@@ -11,6 +12,7 @@
 #include "foundation/player/BoosterStoreManager.hpp"
 #include "foundation/player/LevelStoreManager.hpp"
 #include "foundation/services/ServiceLocator.hpp"
+#include "runtime/behavior/BehaviorTree.hpp"
 #include "runtime/render/Camera.hpp"
 #include "runtime/text/Format.hpp"
 
@@ -97,6 +99,17 @@ void UntilUnits(Game& game, Arguments& arguments) {
     }
 }
 
+void DumpUnits(Game&, Arguments& arguments) {
+    for (Entity* entity : ListLiving(TakeMember<FactionType>(arguments))) {
+        const auto* health = entity->Find<Health>();
+        if (!health) continue;
+        const auto* tree = entity->GetNode().Find<rt::BehaviorTree>();
+        const rt::Vec3 place = entity->GetNode().position;
+        std::cout << rt::Format("{0} at {1:F1},{2:F1} health {3:F0}  {4}\n", entity->Type, place.x, place.y,
+                                health->GetValue(), tree ? tree->DescribeState() : "");
+    }
+}
+
 void ExpectOrder(Game&, Arguments& arguments) {
     const ControlCommand order = GetLevel().entityManager->ControlManager->Command;
     if (order != TakeMember<ControlCommand>(arguments)) throw Failure(rt::Format("the order is {0}", order));
@@ -153,6 +166,7 @@ Commands GetBattleCommands() {
         {"gold AMOUNT", "set the player's gold in the match", SetGold},
         {"spawn Ally|Enemy TYPE COUNT", "send in units: Miner, Sword, ...", Spawn},
         {"until-units Ally|Enemy TYPE COUNT [SECONDS]", "wait for at least that many to be alive", UntilUnits},
+        {"dump-units Ally|Enemy", "print where each is, its health and what it is doing", DumpUnits},
         {"expect-order Retreat|Defense|Attack", "the player's army has that order", ExpectOrder},
         {"enemy-attack", "order the enemy to attack", [](Game&, Arguments&) { GetLevel().EnemyAttack(); }},
         {"hit-statue Ally|Enemy PERCENT", "deal it that share of its full health", HitStatue},

@@ -4,6 +4,8 @@
 #include "battle/hud/BoosterContainer.hpp"
 #include "battle/level/LevelTemplates.hpp"
 #include "battle/tutorial/TutorialLevel1.hpp"
+#include "engine/components/Health.hpp"
+#include "engine/entities/Statue.hpp"
 #include "foundation/player/BoosterStoreManager.hpp"
 #include "foundation/scenes/PrefabManager.hpp"
 #include "foundation/services/ServiceLocator.hpp"
@@ -42,6 +44,7 @@ void LevelViewTutorial::Initialize(int level, LevelMode levelMode, std::span<ICr
     LevelView::Initialize(level, levelMode, buttons, bonusWidget, std::move(scene), std::move(population));
     DisableEnemyAttack();
     SetAllyGold(kStartGold);
+    EnemyStatue->Get<Engine::Health>().MaxHealth *= kEnemyStatueShare;
 }
 
 void LevelViewTutorial::CreateStartMiner(LevelMode) {
