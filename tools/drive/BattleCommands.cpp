@@ -55,6 +55,16 @@ std::vector<Entity*> ListLiving(FactionType side) {
     return living;
 }
 
+bool IsSoldier(const Entity* entity) { return dynamic_cast<const Soldier*>(entity) != nullptr; }
+
+void Slay(FactionType side) {
+    for (Entity* entity : ListLiving(side)) {
+        if (!IsSoldier(entity)) continue;
+        auto& health = entity->Get<Health>();
+        health.TakeDamage(health.MaxHealth);
+    }
+}
+
 void Expect(std::string_view what, int found, int wanted) {
     if (found != wanted) throw Failure(rt::Format("{0} is {1}, not {2}", what, found, wanted));
 }
@@ -87,16 +97,22 @@ void Spawn(Game&, Arguments& arguments) {
     for (int left = TakeCount(arguments); left > 0; --left) GetLevel().CreateNewSoldierWithDelay(type, side, "", 0);
 }
 
-void UntilUnits(Game& game, Arguments& arguments) {
-    const auto side = TakeMember<FactionType>(arguments);
-    const auto type = TakeMember<EntityType>(arguments);
+void WaitForCount(Game& game, Arguments& arguments, const std::function<std::ptrdiff_t()>& count) {
     const int wanted = TakeCount(arguments);
-    const auto count = [&] {
-        return std::ranges::count(ListLiving(side), type, [](const Entity* entity) { return entity->Type; });
-    };
     if (!game.WaitUntil([&] { return count() >= wanted; }, arguments.NumberOr(kPatience))) {
         throw Failure(rt::Format("there are only {0}", count()));
     }
+}
+
+void UntilUnits(Game& game, Arguments& arguments) {
+    const auto side = TakeMember<FactionType>(arguments);
+    const auto type = TakeMember<EntityType>(arguments);
+    WaitForCount(game, arguments, [&] { return std::ranges::count(ListLiving(side), type, &Entity::Type); });
+}
+
+void UntilSoldiers(Game& game, Arguments& arguments) {
+    const auto side = TakeMember<FactionType>(arguments);
+    WaitForCount(game, arguments, [&] { return std::ranges::count_if(ListLiving(side), IsSoldier); });
 }
 
 void DumpUnits(Game&, Arguments& arguments) {
@@ -122,23 +138,13 @@ void HitStatue(Game& game, Arguments& arguments) {
 }
 
 void SlaySoldiers(Game& game, Arguments& arguments) {
-    const auto side = TakeMember<FactionType>(arguments);
-    for (Entity* entity : ListLiving(side)) {
-        if (!dynamic_cast<Soldier*>(entity)) continue;
-        auto& health = entity->Get<Health>();
-        health.TakeDamage(health.MaxHealth);
-    }
+    Slay(TakeMember<FactionType>(arguments));
     game.Step();
 }
 
 void HoldOut(Game& game, Arguments& arguments) {
     const auto isDecided = [] {
-        for (Entity* entity : ListLiving(FactionType::kEnemy)) {
-            // Only once they march, since the commander takes an empty field before a wave for no wave at all.
-            if (!dynamic_cast<Soldier*>(entity) || !GetLevel().IsAttacked()) continue;
-            auto& health = entity->Get<Health>();
-            health.TakeDamage(health.MaxHealth);
-        }
+        if (GetLevel().IsAttacked()) Slay(FactionType::kEnemy);
         return LevelScene::Instance()->m_Blocker->IsActiveSelf();
     };
     if (!game.WaitUntil(isDecided, arguments.Number())) throw Failure("the match is still on");
@@ -166,6 +172,7 @@ Commands GetBattleCommands() {
         {"gold AMOUNT", "set the player's gold in the match", SetGold},
         {"spawn Ally|Enemy TYPE COUNT", "send in units: Miner, Sword, ...", Spawn},
         {"until-units Ally|Enemy TYPE COUNT [SECONDS]", "wait for at least that many to be alive", UntilUnits},
+        {"until-soldiers Ally|Enemy COUNT [SECONDS]", "the same for soldiers of any type", UntilSoldiers},
         {"dump-units Ally|Enemy", "print where each is, its health and what it is doing", DumpUnits},
         {"expect-order Retreat|Defense|Attack", "the player's army has that order", ExpectOrder},
         {"enemy-attack", "order the enemy to attack", [](Game&, Arguments&) { GetLevel().EnemyAttack(); }},
