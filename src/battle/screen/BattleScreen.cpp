@@ -94,7 +94,7 @@ Engine::CreatingBonus& AddBonusTimer(ui::Stack& column) {
 }
 
 void AddOffers(ui::Area& corner, LevelScene& screen) {
-    ui::Stack& column = ui::AddColumn(corner, "Offers", 22).Width(80).At(ui::kTopLeft, 12, -140);
+    ui::Stack& column = ui::AddColumn(corner, "Offers", 26).Width(80).At(ui::kTopLeft, 18, -138);
     screen.reforcementButton = ReforcementButton::AddTo(column, *screen.canvasDialog);
     screen.reforcementButton->gemBar = screen.gemBar;
     screen.reforcementButton->gameplayBanner = screen.m_GameplayBanner;
