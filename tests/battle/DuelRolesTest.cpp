@@ -1,8 +1,11 @@
 #include "battle/RoleTest.hpp"
 #include "engine/Hosts.hpp"
+#include "engine/components/DuelLink.hpp"
 #include "engine/components/Shootable.hpp"
 #include "engine/entities/Markers.hpp"
+#include "engine/entities/UnitTemplates.hpp"
 #include "engine/entities/Wizard.hpp"
+#include "runtime/scene/Scenes.hpp"
 
 namespace Tolvane::Engine {
 namespace {
@@ -64,6 +67,27 @@ TEST_F(DuelRolesTest, OwnUnitsReportTheirFightsWhileTheOpponentsDecideNothing) {
     EXPECT_THAT(Sent(*own), testing::IsSupersetOf({"Run", "fight Sword"}));
     EXPECT_THAT(Sent(*theirs), testing::AllOf(testing::Not(IsEmpty()), testing::Each("damage")));
     EXPECT_EQ(theirs->GetPosition().XY(), rt::Vec2(30, 2)) << "nobody is thrown in a duel";
+}
+
+TEST_F(DuelRolesTest, AStatueBuiltTogetherWithTheDuelsLevelTakesPartInIt) {
+    struct View final : rt::Component, IDuelView {
+        void OnWake() override { GetHosts().duelView = this; }
+        PlayerID GetPlayerId() override { return PlayerID::kPlayer1; }
+    };
+    GetHosts().duelView = nullptr;
+    const rt::Node& duel = rt::SceneRoot().AddChild("Duel", [](rt::Node& node) {
+        node.Add<View>();
+        BuildStatue(node.AddChild("Statue"), kAlly);
+    });
+    EXPECT_TRUE(duel.FindChild("Statue")->Get<DuelLink>().IsPvP());
+}
+
+TEST_F(DuelRolesTest, AnArcherReportsThatHeSlowsAndStandsBeforeEachShot) {
+    Join(kSword, kEnemy, rt::Vec3(30, 2));
+    const auto archer = Join(kArcher, kAlly, rt::Vec3(26, 2));
+    ASSERT_TRUE(RunUntil([&] { return !Sent(*archer).empty() && Sent(*archer).back() == "fight Sword"; }));
+    const std::vector lastThree(Sent(*archer).end() - 3, Sent(*archer).end());
+    EXPECT_THAT(lastThree, ElementsAre("Move_slowly", "Idle", "fight Sword"));
 }
 
 TEST_F(DuelRolesTest, ReplayedAttacksAreSeenButDoNoHarm) {

@@ -100,6 +100,28 @@ TEST_F(SoldierFightTest, ABlowMakesASoldierLeaveTheStatueForItsDefenders) {
     EXPECT_EQ(sword->Get<Engagement>().enemy, defender);
 }
 
+TEST_F(SoldierFightTest, OnlyTheFrontRankOfAShieldWallGoesForward) {
+    const auto target = AddTarget(kEnemy, {31, 2});
+    const auto front = AddFighter(kSpear, {28, 2});
+    const auto rear = AddFighter(kSpear, {27, 2});
+    for (const auto& soldier : {front, rear}) soldier->IsRome = soldier->IsInFormation = true;
+    rear->IsAtFront = false;
+    level->Attack();
+
+    EXPECT_THAT(AwaitBlows(*target, 2), ElementsAre(120, 100));
+    EXPECT_GT(front->GetPosition().x, 29);
+    EXPECT_EQ(rear->GetPosition().XY(), rt::Vec2(27, 2));
+}
+
+TEST_F(SoldierFightTest, ASoldierWithoutAWeaponClosesInAndDoesNoHarm) {
+    const auto target = AddTarget(kEnemy, {30, 2});
+    const auto sword = AddFighter(kSword);
+    sword->Get<Shootable>().Weapon.reset();
+    RunSeconds(4);
+    EXPECT_GT(sword->GetPosition().x, 28);
+    EXPECT_EQ(DamageOf(*target), 0);
+}
+
 TEST_F(SoldierFightTest, AWizardSummonsUpToHisLimitAndReplacesTheFallen) {
     const auto wizard = Add<Wizard>(kWizard);
     wizard->MaxMinion = 3;

@@ -52,6 +52,10 @@ void Creating::RemoveWait(int less) {
     done_(faction_, type_, kTrainedClass, true, true);
 }
 
+IControlManager& Creating::GetControlManager() const {
+    return GetEntityManager()->ControlOf(IsAlly ? FactionType::kAlly : FactionType::kEnemy);
+}
+
 void Creating::WaitBeforeCreate(float delta) {
     if (!creating_ || paused_) return;
     elapsed_ += delta;
@@ -65,8 +69,7 @@ void Creating::WaitBeforeCreate(float delta) {
 
 void Creating::FinishUnit() {
     // The training booster is filed under the miner, whatever is being trained.
-    const IControlManager& control = GetEntityManager()->ControlOf(IsAlly ? FactionType::kAlly : FactionType::kEnemy);
-    if (!control.IsBoosterEnable(EntityType::kMiner, IDBooster::kSpeedTraining)) Reduce.reset();
+    if (!GetControlManager().IsBoosterEnable(EntityType::kMiner, IDBooster::kSpeedTraining)) Reduce.reset();
 
     elapsed_ = 0;
     const bool last = --Total <= 0;

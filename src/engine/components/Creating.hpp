@@ -7,6 +7,8 @@
 
 namespace Tolvane::Engine {
 
+class IControlManager;
+
 /// What shows the player a unit type's training: its button.
 class ITrainingDisplay {
 public:
@@ -47,6 +49,7 @@ public:
     /// Cancels the whole timer when nothing is left.
     void RemoveWait(int less);
 
+    IControlManager& GetControlManager() const;
     float GetFinalSeconds() const { return BaseSeconds * (1 - Reduce.value_or(0)); }
 
     void OnWake() override;

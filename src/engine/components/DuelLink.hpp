@@ -24,10 +24,12 @@ public:
     void SendSpawnInformation() const;
     void SendDie() const;
 
+    void OnWake() override { isPvp = IsDuel(); }
+
 private:
     IEntityPvp* FindIdentity() const { return isPvp ? Find<IEntityPvp>() : nullptr; }
 
-    const bool isPvp = IsDuel();
+    bool isPvp = false;
 };
 
 }  // namespace Tolvane::Engine

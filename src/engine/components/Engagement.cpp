@@ -59,15 +59,21 @@ void Engagement::CloseIn() const {
 
 void Engagement::Open() {
     GetEntityManager()->FightManager->AddNewMatch(enemy->Get<DamageReceiver>(), Get<DamageDealer>());
-    if (!Get<DuelLink>().CanUpdate()) return;
-    Get<Shootable>().Weapon->BeginShoot(enemy.Get());
+    Shoot();
+}
+
+void Engagement::Shoot() {
+    const auto& weapon = Get<Shootable>().Weapon;
+    if (!weapon || !Get<DuelLink>().CanUpdate()) return;
+    weapon->BeginShoot(enemy.Get());
     engaged_ = true;
 }
 
 void Engagement::Aim() const {
-    IWeapon& weapon = *Get<Shootable>().Weapon;
-    weapon.EndShoot();  // A weapon that is raised keeps its first target.
-    weapon.BeginShoot(enemy.Get());
+    const auto& weapon = Get<Shootable>().Weapon;
+    if (!weapon) return;
+    weapon->EndShoot();  // A weapon that is raised keeps its first target.
+    weapon->BeginShoot(enemy.Get());
 }
 
 void Engagement::LowerWeapon() {

@@ -24,7 +24,7 @@ public:
     bool HasLiveTarget() const { return IsLiving(enemy); }
     /// Alive, and not out of the battle behind its base.
     bool HasValidTarget() const { return HasLiveTarget() && !enemy->isBehindBase(); }
-    /// From `Open` until the weapon is lowered.
+    /// From `Shoot` until the weapon is lowered.
     bool IsEngaged() const { return engaged_; }
     float GetSquaredDistance() const;
 
@@ -41,8 +41,10 @@ public:
     /// Ends an approach at the present distance, facing the target.
     void CloseIn() const;
 
-    /// Books the fight and raises the weapon. A duel's copy of a unit books it only.
+    /// Books the fight and raises the weapon.
     void Open();
+    /// Raises the weapon, unless the other player of a duel drives this unit.
+    void Shoot();
     /// Aims anew at the target, unbooked: for replaying the other player's shots.
     void Aim() const;
     void LowerWeapon();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/ArmyEvents.hpp"
 #include "engine/behavior/BehaviorSwitches.hpp"
 #include "engine/components/DamageDealer.hpp"
 #include "engine/components/DuelLink.hpp"
@@ -20,6 +21,7 @@
 #include "engine/manager/IGoldManager.hpp"
 #include "engine/manager/IMineManager.hpp"
 #include "engine/utils/Sounds.hpp"
+#include "runtime/core/Log.hpp"
 #include "runtime/core/Random.hpp"
 #include "runtime/render/ParticleEmitter.hpp"
 
@@ -140,6 +142,7 @@ bool Mining::ClaimMine() {
     } else {
         SetIsChangedToSoldier(true);
         Get<Move>().StopMoving();
+        if (Get<Miner>().IsAlly() && !GetNode().FindAbove<ArmyEvents>()) rt::log::Error("ERROR");
     }
     return mine != nullptr;
 }
@@ -266,7 +269,7 @@ void Mining::WalkHome() {
 }
 
 bool Mining::IsRetreat() {
-    isHadY = false;
+    lane_.Forget();
     return State == MiningState::kRetreat;
 }
 
@@ -299,7 +302,9 @@ void Mining::AnimationIdle() { Loop(ActionAnimation::kIdle); }
 void Mining::Loop(ActionAnimation action) {
     IsAnimateWorking = false;
     Get<HasBody>().Body->rotation = 0;
-    if (Get<RigAnimation>().SetAnimation(action, {.loop = true})) SendAnimation(action);
+    auto& animation = Get<RigAnimation>();
+    if (action == ActionAnimation::kIdle && !animation.HadAnimation(action)) return;
+    if (animation.SetAnimation(action, {.loop = true})) SendAnimation(action);
 }
 
 void Mining::StopAnimation() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Enums.hpp"
+#include "engine/components/AttackLane.hpp"
 #include "engine/components/EntityComponent.hpp"
 #include "runtime/behavior/TaskTable.hpp"
 
@@ -152,8 +153,7 @@ private:
 
     bool isFirstAttack = true;
     int combo = 0;
-    float attackY = 0;
-    bool isHadY = false;
+    AttackLane lane_;
 };
 
 }  // namespace Tolvane::Engine

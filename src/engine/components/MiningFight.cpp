@@ -9,7 +9,6 @@
 #include "engine/components/Whereabouts.hpp"
 #include "engine/entities/Miner.hpp"
 #include "engine/strategy/weapon/Armoury.hpp"
-#include "runtime/core/Random.hpp"
 
 namespace Tolvane::Engine {
 
@@ -37,13 +36,13 @@ bool Mining::IsFight(const rt::TreeTask& task) const {
 
 bool Mining::IsDefense(const rt::TreeTask& task) {
     ShowFightState(task);
-    isHadY = false;
+    lane_.Forget();
     return FightState == FightingState::kDefense;
 }
 
 bool Mining::FindNearestEnemy() {
     if (Get<Engagement>().FindNearestEnemy()) {
-        isHadY = false;
+        lane_.Forget();
         return true;
     }
     if (!IsChangedToSoldier) SetRage(false);
@@ -165,7 +164,7 @@ void Mining::StopAllTask() {
     ReleaseMyMine();
     StopCurrentAction();
     StopFightingImmediately();
-    isHadY = false;
+    lane_.Forget();
     if (State == MiningState::kRetreat) WalkHome();
 }
 
@@ -201,7 +200,6 @@ void Mining::StopMovingToDefense(const rt::TreeTask& task) {
 }
 
 void Mining::Attack(const rt::TreeTask& task) {
-    constexpr float kLastLane = 4;
     if (GetEntity().IsSpecial) return;
 
     TakeUp(FightingState::kAttack);
@@ -211,12 +209,11 @@ void Mining::Attack(const rt::TreeTask& task) {
     if (IsReachEnemyBase) return;
 
     AnimationGoOut();
-    if (Get<DuelLink>().IsPvP() || !IsAttackRandomY) {
+    if (IsAttackRandomY && !Get<DuelLink>().IsPvP()) {
+        lane_.MarchAlong(Get<Move>());
+    } else {
         Get<Move>().MoveToEnemy();
-        return;
     }
-    if (!std::exchange(isHadY, true)) attackY = rt::SimulationRandom().Between(0, kLastLane);
-    Get<Move>().MoveToEnemy(attackY);
 }
 
 void Mining::ReachEnemyBase() {

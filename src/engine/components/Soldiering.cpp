@@ -1,6 +1,5 @@
 #include "engine/components/Soldiering.hpp"
 
-#include "engine/components/DuelLink.hpp"
 #include "engine/components/FactionComponent.hpp"
 #include "engine/components/Move.hpp"
 #include "engine/components/Updater.hpp"
@@ -148,19 +147,17 @@ void Soldiering::Retreat(const rt::TreeTask& task) {
 }
 
 void Soldiering::Attack(const rt::TreeTask& task) {
-    constexpr float kLastLane = 4;
     ChangeState(SoldierState::kAttack, task);
     Get<FactionComponent>().InEnemyArea = false;
     task.Succeed();
     if (IsReachEnemyBase) return;
 
     me->IsStrike ? me->AnimationRunning() : me->AnimationMove();
-    if (Get<DuelLink>().IsPvP() || !me->IsAttackRandomY) {
+    if (me->IsAttackRandomY && !me->IsPvP()) {
+        lane_.MarchAlong(Get<Move>());
+    } else {
         Get<Move>().MoveToEnemy();
-        return;
     }
-    if (!std::exchange(isHadY, true)) attackY = rt::SimulationRandom().Between(0, kLastLane);
-    Get<Move>().MoveToEnemy(attackY);
 }
 
 void Soldiering::ReachEnemyBase() {

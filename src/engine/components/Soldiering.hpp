@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Enums.hpp"
+#include "engine/components/AttackLane.hpp"
 #include "engine/components/EntityComponent.hpp"
 #include "runtime/behavior/TaskTable.hpp"
 
@@ -29,7 +30,7 @@ public:
     void Attack(const rt::TreeTask& task);
 
     void StopAllTask() { StopCurrentAction(); }
-    void ResetHadY() { isHadY = false; }
+    void ResetHadY() { lane_.Forget(); }
 
     // Contacts.
     void ReachEnemyBase();
@@ -53,8 +54,7 @@ private:
     const rt::Action onSlotReached_{*this, &Soldiering::StopForDefense};
     float timeForPushUp = 0;
     float timeForPushUpProgress = 0;
-    float attackY = 0;
-    bool isHadY = false;
+    AttackLane lane_;
 };
 
 }  // namespace Tolvane::Engine

@@ -82,7 +82,7 @@ void Towering::Retreat(const rt::TreeTask& task) {
 }
 
 void Towering::ReachRearArea() const {
-    Get<RigAnimation>().StopAnimation();
+    StopAnimation();
     Get<Move>().StopMoving();
 }
 
@@ -135,6 +135,8 @@ void Towering::AnimationShot() {
     const rt::Action drawAgain{*this, [this] { Get<RigAnimation>().SetAnimation(ActionAnimation::kAim2); }};
     Get<RigAnimation>().SetAnimation(ActionAnimation::kShot, {.onEnd = drawAgain});
 }
+
+void Towering::StopAnimation() const { Get<RigAnimation>().StopAnimation(); }
 
 void Towering::Loop(ActionAnimation action) const {
     const auto& duel = Get<DuelLink>();

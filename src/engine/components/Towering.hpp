@@ -46,6 +46,7 @@ private:
     void AnimationIdle() const { Loop(ActionAnimation::kIdle2); }
     void AnimationMove() const { Loop(ActionAnimation::kRun); }
     void AnimationShot();
+    void StopAnimation() const;
     void Loop(ActionAnimation action) const;
 
     rt::TreeTask MoveToDefenseTask;

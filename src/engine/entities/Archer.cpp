@@ -21,6 +21,7 @@ rt::Vec3 Archer::GetShootPosition() const {
 
 void Archer::PrepareToFight(const rt::TreeTask& task) {
     soldiering->State = SoldierState::kPrepair;
+    if (engagement->HasLiveTarget() && IsAlive) AnimationMoveSlowly();
     PrepareInPlace(task);
 }
 

@@ -7,11 +7,7 @@ namespace Tolvane::Engine {
 
 void Boss::PrepareToFight(const rt::TreeTask& task) {
     constexpr float kSquaredReach = 20;
-    if (engagement->HasValidTarget() && IsAlive) {
-        MoveToEnemyForFight(task, kSquaredReach);
-    } else {
-        task.Fail();
-    }
+    PrepareByApproach(task, engagement->HasValidTarget(), kSquaredReach);
 }
 
 void Boss::OnShoot() {

@@ -7,6 +7,8 @@ namespace Tolvane::Engine {
 /// The champion who rises from the fallen statue of a boss level. Every sixth swing of his is a stomp.
 class Boss final : public HeavySoldier {
 public:
+    Boss() { currentRange = 2; }
+
     rt::Ref<rt::ParticleEmitter> footEffect;
 
     void PrepareToFight(const rt::TreeTask& task) override;

@@ -6,11 +6,7 @@ namespace Tolvane::Engine {
 
 void Giant::PrepareToFight(const rt::TreeTask& task) {
     constexpr float kSquaredReach = 9;
-    if (engagement->HasLiveTarget() && IsAlive) {
-        MoveToEnemyForFight(task, kSquaredReach);
-    } else {
-        task.Fail();
-    }
+    PrepareByApproach(task, engagement->HasLiveTarget(), kSquaredReach);
 }
 
 void Giant::OnShoot() {

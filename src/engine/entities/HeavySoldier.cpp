@@ -56,10 +56,11 @@ void HeavySoldier::Attack(int index) {
 }
 
 void HeavySoldier::TakeDamageMelee(ActionAnimation swing, rt::Vec3 target) {
+    constexpr float kLeastFullSwingRange = 2;
     if (!IsAlive) return;
 
     rt::Vec3 landing = target;
-    if (!IsShortSwing(swing)) {
+    if (currentRange >= kLeastFullSwingRange) {
         const rt::Vec3 reach = attackEffect->GetNode().position;
         landing = Get<Move>().IsFaceToForward() ? GetPosition() + reach : GetPosition() - reach;
     }

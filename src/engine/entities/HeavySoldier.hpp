@@ -26,6 +26,11 @@ public:
 
     /// For trying a swing out, without damage: 1 and 2 are the short ones, 3 to 5 the full ones.
     void Attack(int index);
+    void Attack1_1() { Attack(1); }
+    void Attack1_2() { Attack(2); }
+    void Attack1() { Attack(3); }
+    void Attack2() { Attack(4); }
+    void Attack3() { Attack(5); }
 
 protected:
     static bool IsShortSwing(ActionAnimation swing);
@@ -47,6 +52,7 @@ protected:
     float currentRange = 1;
 
 private:
+    using Soldier::TakeDamageMelee;
     void TakeDamageMelee(ActionAnimation swing, rt::Vec3 target);
     void ThrowEnemy(Soldier& soldier) const;
 };

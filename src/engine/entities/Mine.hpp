@@ -19,6 +19,8 @@ public:
     /// The drawn pile.
     rt::Ref<rt::Node> Gold;
 
+    bool IsMineFromAlly() const { return IsFromAlly; }
+
     /// Also fills it.
     void SetMaxGold(int gold) { maxGold = currentGold = gold; }
     int GetCurrentGold() const { return currentGold; }

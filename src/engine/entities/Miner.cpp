@@ -2,34 +2,32 @@
 
 #include "engine/behavior/CommonBehavior.hpp"
 #include "engine/components/BeatenComponent.hpp"
-#include "engine/components/DamageReceiver.hpp"
 #include "engine/components/DuelLink.hpp"
 #include "engine/components/FactionComponent.hpp"
 #include "engine/components/Health.hpp"
 #include "engine/components/Mining.hpp"
 #include "engine/components/RigAnimation.hpp"
+#include "engine/components/Updater.hpp"
 #include "engine/components/Whereabouts.hpp"
+#include "engine/components/Wounds.hpp"
 #include "engine/ui/GoldLabel.hpp"
 #include "runtime/core/Random.hpp"
 
 namespace Tolvane::Engine {
 
-void Miner::OnWake() {
-    auto& health = Get<Health>();
-    auto& receiver = Get<DamageReceiver>();
-    receiver.SetOnTakeDamage({*this, &Miner::OnTakeDamage});
-    receiver.SetOnGiveHealth({health, [&health](Entity&, float amount) { health.GiveHealth(amount); }});
-    if (IsPvP()) receiver.SetOnTakeDamageFromServer({health, &Health::TakeDamage});
-    health.SetOnIncapacitated({*this, &Miner::OnIncapacitated});
+void Miner::OnWake() { Get<Updater>().OnBegin({*this, &Miner::Init}); }
+
+void Miner::Init() {
+    ConnectWounds(*this, {.applyDamage = {Get<Health>(), &Health::TakeDamage},
+                          .onStruck = {*this, &Miner::OnStruck},
+                          .onIncapacitated = {*this, &Miner::OnIncapacitated}});
 }
 
 bool Miner::IsAlly() const { return Get<FactionComponent>().IsAlly(); }
 bool Miner::IsPvP() const { return Get<DuelLink>().IsPvP(); }
 bool Miner::IsBehindBase() const { return Get<Whereabouts>().IsBehindBase(); }
 
-void Miner::OnTakeDamage(Entity& /*dealer*/, float amount) const {
-    if (Get<DuelLink>().ReportDamage(amount)) Get<Health>().TakeDamage(amount);
-
+void Miner::OnStruck() const {
     auto& mining = Get<Mining>();
     if (mining.State == MiningState::kRetreat || Get<CommonBehavior>().GetIsRetreat()) return;
     mining.SetRage(true);

@@ -35,7 +35,8 @@ public:
     void OnWake() override;
 
 private:
-    void OnTakeDamage(Entity& dealer, float amount) const;
+    void Init();
+    void OnStruck() const;
     void OnIncapacitated();
     void Rehearse(ActionAnimation action) const;
 };

@@ -6,7 +6,6 @@
 #include "engine/behavior/CommonBehavior.hpp"
 #include "engine/components/BeatenComponent.hpp"
 #include "engine/components/DamageDealer.hpp"
-#include "engine/components/DamageReceiver.hpp"
 #include "engine/components/DuelLink.hpp"
 #include "engine/components/Engagement.hpp"
 #include "engine/components/FactionComponent.hpp"
@@ -16,6 +15,7 @@
 #include "engine/components/Soldiering.hpp"
 #include "engine/components/Updater.hpp"
 #include "engine/components/Whereabouts.hpp"
+#include "engine/components/Wounds.hpp"
 #include "engine/manager/IEntityManager.hpp"
 #include "engine/manager/ILevelManager.hpp"
 #include "engine/utils/Sounds.hpp"
@@ -51,22 +51,23 @@ void Soldier::OnStart() {
 void Soldier::Init() {
     auto& dealer = Get<DamageDealer>();
     dealer.SetOnStartFight({*this, &Soldier::StartToFightByCollision});
-    Get<Engagement>().onArrival = {*this, &Soldier::StartToFightByMoveToDestination};
     dealer.SetOnStopFight({*this, &Soldier::StopAllTask});
+    engagement->onArrival = {*this, &Soldier::StartToFightByMoveToDestination};
 
-    auto& receiver = Get<DamageReceiver>();
-    receiver.SetOnTakeDamage({*this, [this](Entity&, float amount) {
-                                  if (Get<DuelLink>().ReportDamage(amount)) ApplyDamage(amount);
-                              }});
-    receiver.SetOnGiveHealth({*this, [this](Entity&, float amount) { Get<Health>().GiveHealth(amount); }});
-    if (IsPvP()) receiver.SetOnTakeDamageFromServer({*this, &Soldier::ApplyDamage});
-    Get<Health>().SetOnIncapacitated({*this, &Soldier::OnIncapacitated});
+    ConnectWounds(
+        *this, {.applyDamage = {*this, &Soldier::ApplyDamage}, .onIncapacitated = {*this, &Soldier::OnIncapacitated}});
 
     SetupWeapon();
     if (const auto& weapon = Get<Shootable>().Weapon) weapon->EventShootBegan.Add(*this, [this] { EventShootBegan(); });
 }
 
-bool Soldier::IsAlly() const { return Get<FactionComponent>().IsAlly(); }
+FactionComponent* Soldier::TryGetFaction() const { return Find<FactionComponent>(); }
+
+bool Soldier::IsAlly() const {
+    const FactionComponent* faction = TryGetFaction();
+    return faction && faction->IsAlly();
+}
+
 bool Soldier::IsPvP() const { return Get<DuelLink>().IsPvP(); }
 bool Soldier::CanUpdate() const { return Get<DuelLink>().CanUpdate(); }
 bool Soldier::IsStanding() const { return Get<Move>().IsStanding(); }
@@ -93,8 +94,12 @@ bool Soldier::FindNearestEnemy() {
 
 void Soldier::PrepareToFight(const rt::TreeTask& task) {
     soldiering->State = SoldierState::kPrepair;
-    if (engagement->HasValidTarget() && IsAlive) {
-        MoveToEnemyForFight(task, kSquaredArmsLength);
+    PrepareByApproach(task, engagement->HasValidTarget(), kSquaredArmsLength);
+}
+
+void Soldier::PrepareByApproach(const rt::TreeTask& task, bool hasTarget, float minDistance) {
+    if (hasTarget && IsAlive) {
+        MoveToEnemyForFight(task, minDistance);
     } else {
         task.Fail();
     }

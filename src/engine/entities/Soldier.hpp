@@ -7,8 +7,8 @@
 
 namespace Tolvane::Engine {
 
-class DuelLink;
 class Engagement;
+class FactionComponent;
 class Soldiering;
 
 /// The base of every fighting unit: its fight cycle, its wounds and its animations. Orders are `Soldiering`'s.
@@ -26,6 +26,8 @@ public:
     /// Every attack ends its fight, so that it looks for a target again.
     bool isChangeTarget = false;
 
+    /// Null when the unit has none.
+    FactionComponent* TryGetFaction() const;
     bool IsAlly() const;
     bool IsPvP() const;
     /// False for the other player's units in a duel.
@@ -92,6 +94,8 @@ protected:
     virtual void SetupWeapon() {}
     virtual void SendAnimation(ActionAnimation animation);
 
+    /// The preparation of a unit that fights hand to hand: fails the task unless `hasTarget`.
+    void PrepareByApproach(const rt::TreeTask& task, bool hasTarget, float minDistance);
     /// Walks up to the target until the squared distance is at most `minDistance`.
     void MoveToEnemyForFight(const rt::TreeTask& task, float minDistance);
     /// The preparation of a unit that fights from where it stands.
@@ -103,7 +107,7 @@ protected:
     bool ChooseStrike();
     /// Ends an attack and its strike damage.
     void FinishAttack();
-    void TakeDamageMelee();
+    virtual void TakeDamageMelee();
 
     /// Takes the target of a reported attack. Answers whether this is a unit that replays it.
     bool BeginReplay(Entity& enemy);

@@ -1,7 +1,6 @@
 #include "engine/entities/Statue.hpp"
 
 #include "analytics/events/AnalyticsController.hpp"
-#include "engine/components/DamageReceiver.hpp"
 #include "engine/components/DuelLink.hpp"
 #include "engine/components/FactionComponent.hpp"
 #include "engine/components/GoldSpawnable.hpp"
@@ -9,6 +8,7 @@
 #include "engine/components/KillTrigger.hpp"
 #include "engine/components/Shootable.hpp"
 #include "engine/components/Updater.hpp"
+#include "engine/components/Wounds.hpp"
 #include "engine/entities/ProjectileTemplates.hpp"
 #include "engine/manager/IEntityManager.hpp"
 #include "engine/manager/IGoldManager.hpp"
@@ -38,13 +38,8 @@ void TrackBonus(DefeatBonus bonus) {
 void Statue::OnWake() { Get<Updater>().OnBegin({*this, &Statue::Init}); }
 
 void Statue::Init() {
-    auto& receiver = Get<DamageReceiver>();
-    receiver.SetOnTakeDamage({*this, [this](Entity&, float amount) {
-                                  if (Get<DuelLink>().ReportDamage(amount)) ApplyDamage(amount);
-                              }});
-    receiver.SetOnGiveHealth({*this, [this](Entity&, float amount) { Get<Health>().GiveHealth(amount); }});
-    if (Get<DuelLink>().IsPvP()) receiver.SetOnTakeDamageFromServer({*this, &Statue::ApplyDamage});
-    Get<Health>().SetOnIncapacitated({*this, &Statue::OnIncapacitated});
+    ConnectWounds(*this,
+                  {.applyDamage = {*this, &Statue::ApplyDamage}, .onIncapacitated = {*this, &Statue::OnIncapacitated}});
     SetupWeapon();
 }
 

@@ -14,11 +14,7 @@ void Sword::PrepareToFight(const rt::TreeTask& task) {
 }
 
 void Sword::PrepareToFirstFight(const rt::TreeTask& task) {
-    if (engagement->HasLiveTarget() && IsAlive) {
-        MoveToEnemyForFight(task, kSquaredArmsLength);
-    } else {
-        task.Fail();
-    }
+    PrepareByApproach(task, engagement->HasLiveTarget(), kSquaredArmsLength);
 }
 
 ActionAnimation Sword::ChooseSwing() {
@@ -41,14 +37,15 @@ void Sword::OnShoot() {
     }
     move.StopMoving();
     move.FaceToPoint(target->GetPosition());
-    if (rigAnimation->SetAnimation(swing, {.onHit = {*this, &Sword::OnHit}, .onEnd = {*this, &Sword::FinishAttack}})) {
+    if (rigAnimation->SetAnimation(
+            swing, {.onHit = {*this, &Sword::TakeDamageMelee}, .onEnd = {*this, &Sword::FinishAttack}})) {
         SendFightInformation(*target, swing);
     }
 }
 
-void Sword::OnHit() {
+void Sword::TakeDamageMelee() {
     if (!IsAlive) return;
-    TakeDamageMelee();
+    Soldier::TakeDamageMelee();
     isFirstAttack = false;
     if (RollThrow(++combo) && IsBeatenThrown) engagement->ThrowEnemy();
 }

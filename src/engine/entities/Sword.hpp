@@ -9,13 +9,15 @@ class Sword final : public LineSoldier {
 public:
     void PrepareToFight(const rt::TreeTask& task) override;
     void FightFromInformation(Entity& enemy, ActionAnimation animation) override;
+    /// He has no block to show.
+    void AnimationDefense() {}
 
 private:
     void SetupWeapon() override;
     void PrepareToFirstFight(const rt::TreeTask& task);
     ActionAnimation ChooseSwing();
     void OnShoot();
-    void OnHit();
+    void TakeDamageMelee() override;
 
     bool isFirstAttack = true;
     /// Hits since the last combination began.

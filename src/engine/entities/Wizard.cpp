@@ -64,8 +64,10 @@ void Wizard::OnSpawn(const rt::Callback<Entity*()>& spawn) {
     IsSpawning = true;
     move.StopMoving();
     rigAnimation->SetAnimation(ActionAnimation::kMagic2, {.onHit = {*this, summon}, .onEnd = ThenIdle()});
-    Get<DuelLink>().SendSpawnInformation();
+    SendSpawnInformation();
 }
+
+void Wizard::SendSpawnInformation() const { Get<DuelLink>().SendSpawnInformation(); }
 
 void Wizard::PrepareToFight(const rt::TreeTask& task) { IsSpawning ? task.Fail() : PrepareInPlace(task); }
 

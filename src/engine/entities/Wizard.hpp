@@ -24,6 +24,7 @@ public:
 
     void StartToSpawn();
     bool IsFullOfMinion() const;
+    void SendSpawnInformation() const;
     rt::Vec3 GetShootPosition() const { return GetPointInFront(); }
 
     void PrepareToFight(const rt::TreeTask& task) override;

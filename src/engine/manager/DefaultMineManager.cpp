@@ -24,7 +24,8 @@ Mine* DefaultMineManager::GetAvailableMine(Entity& miner) {
     Mine* nearest = nullptr;
     float nearestDistance = 99999;
     for (const rt::Ref<Mine>& mine : mines) {
-        if (!mine || mine->IsEmptyOfGold() || mine->IsFullOfMiner() || mine->IsFromAlly != ownsAllyMines) continue;
+        if (!mine || mine->IsEmptyOfGold() || mine->IsFullOfMiner() || mine->IsMineFromAlly() != ownsAllyMines)
+            continue;
         const float distance = (mine->GetNode().GetWorldPosition() - miner.GetNode().GetWorldPosition()).Length();
         if (distance < nearestDistance) {
             nearest = mine.Get();

@@ -13,9 +13,9 @@
 namespace Tolvane::Engine {
 
 DefaultBoosterManager::DefaultBoosterManager(IEntityManager& entityManager, ProgressCallback callback)
-    : _boosterControl(entityManager.FindEntities<BoosterControl>().First()) {
+    : _boosterControl(entityManager.FindEntities<BoosterControl>().First()), ProcessCallback(std::move(callback)) {
     if (!_boosterControl) throw std::logic_error("The level has no BoosterControl");
-    _boosterControl->ProcessCallback = std::move(callback);
+    _boosterControl->ProcessCallback = {*this, &DefaultBoosterManager::Process};
     Init();
 }
 
@@ -67,25 +67,60 @@ void DefaultBoosterManager::ApplyBoosterElement(BoosterType type, IDBooster id, 
                                                 int timeEffect) {
     switch (id) {
         case IDBooster::kSpeedDig:
+            return ApplySpeedDig(type, target, amount, timeEffect);
         case IDBooster::kSpeedAttack:
+            return ApplySpeedAttack(type, target, amount, timeEffect);
         case IDBooster::kDefense:
+            return ApplyDefense(type, target, amount, timeEffect);
         case IDBooster::kDamage:
+            return ApplyDamage(type, target, amount, timeEffect);
         case IDBooster::kLaserAttack:
+            return ApplyLaserAttack(type, target, amount, timeEffect);
         case IDBooster::kSpeedTraining:
-            _boosterControl->ApplyCountDownBooster(type, id, target, amount, timeEffect);
-            break;
+            return ApplySpeedTraining(type, target, amount, timeEffect);
         case IDBooster::kProvider:
-            _boosterControl->ApplyProvideBooster(target, false);
-            break;
+            return ApplyProvider(target);
         case IDBooster::kHealth:
-            _boosterControl->ApplyHealthBooster(amount);
-            break;
+            return ApplyHealth(amount);
         case IDBooster::kAmbush:
-            _boosterControl->ApplyAmbushBooster(target, amount);
-            break;
+            return ApplyAmbush(target, amount);
         case IDBooster::kUnknown:
-            break;
+            return;
     }
+}
+
+void DefaultBoosterManager::ApplySpeedDig(BoosterType type, EntityType target, int amount, int timeEffect) const {
+    _boosterControl->ApplyCountDownBooster(type, IDBooster::kSpeedDig, target, amount, timeEffect);
+}
+
+void DefaultBoosterManager::ApplySpeedAttack(BoosterType type, EntityType target, int amount, int timeEffect) const {
+    _boosterControl->ApplyCountDownBooster(type, IDBooster::kSpeedAttack, target, amount, timeEffect);
+}
+
+void DefaultBoosterManager::ApplyDefense(BoosterType type, EntityType target, int amount, int timeEffect) const {
+    _boosterControl->ApplyCountDownBooster(type, IDBooster::kDefense, target, amount, timeEffect);
+}
+
+void DefaultBoosterManager::ApplyDamage(BoosterType type, EntityType target, int amount, int timeEffect) const {
+    _boosterControl->ApplyCountDownBooster(type, IDBooster::kDamage, target, amount, timeEffect);
+}
+
+void DefaultBoosterManager::ApplyLaserAttack(BoosterType type, EntityType target, int amount, int timeEffect) const {
+    _boosterControl->ApplyCountDownBooster(type, IDBooster::kLaserAttack, target, amount, timeEffect);
+}
+
+void DefaultBoosterManager::ApplySpeedTraining(BoosterType type, EntityType target, int amount, int timeEffect) const {
+    _boosterControl->ApplyCountDownBooster(type, IDBooster::kSpeedTraining, target, amount, timeEffect);
+}
+
+void DefaultBoosterManager::ApplyProvider(EntityType target) const {
+    _boosterControl->ApplyProvideBooster(target, /*limited=*/false);
+}
+
+void DefaultBoosterManager::ApplyHealth(int amount) const { _boosterControl->ApplyHealthBooster(amount); }
+
+void DefaultBoosterManager::ApplyAmbush(EntityType target, int amount) const {
+    _boosterControl->ApplyAmbushBooster(target, amount);
 }
 
 }  // namespace Tolvane::Engine

@@ -13,7 +13,7 @@ class BoosterControl;
 class IEntityManager;
 
 /// The booster table; in a match it also hands a booster's effects to the level's `BoosterControl`.
-class DefaultBoosterManager final : public IBoosterManager {
+class DefaultBoosterManager final : public rt::Object, public IBoosterManager {
 public:
     /// Told in every step how far each running effect has come, from 0 to 1.
     using ProgressCallback = rt::Callback<void(BoosterType, float progress)>;
@@ -33,14 +33,29 @@ public:
 
     void ApplyBoosterElement(BoosterType type, IDBooster id, EntityType target, int amount, int timeEffect);
 
+    // The effects that last `timeEffect` seconds.
+    void ApplySpeedDig(BoosterType type, EntityType target, int amount, int timeEffect) const;
+    void ApplySpeedAttack(BoosterType type, EntityType target, int amount, int timeEffect) const;
+    void ApplyDefense(BoosterType type, EntityType target, int amount, int timeEffect) const;
+    void ApplyDamage(BoosterType type, EntityType target, int amount, int timeEffect) const;
+    void ApplyLaserAttack(BoosterType type, EntityType target, int amount, int timeEffect) const;
+    void ApplySpeedTraining(BoosterType type, EntityType target, int amount, int timeEffect) const;
+
+    // The effects that happen at once.
+    void ApplyProvider(EntityType target) const;
+    void ApplyHealth(int amount) const;
+    void ApplyAmbush(EntityType target, int amount) const;
+
 private:
     struct BoosterConfig {
         std::map<BoosterType, EntityBooster> EntityBoosters;
     };
 
     void Init();
+    void Process(BoosterType type, float progress) const { ProcessCallback(type, progress); }
 
     rt::Ref<BoosterControl> _boosterControl;
+    ProgressCallback ProcessCallback;
     BoosterConfig boosterConfig;
 };
 

@@ -1,5 +1,6 @@
 #include "engine/strategy/provider/EntityProvider.hpp"
 
+#include <map>
 #include <stdexcept>
 
 #include "engine/components/DamageDealer.hpp"
@@ -15,21 +16,18 @@
 namespace Tolvane::Engine {
 namespace {
 
-ReceiverType GetReceiverType(EntityType type) {
-    switch (type) {
-        case EntityType::kMiner:
-            return ReceiverType::kOther;
-        case EntityType::kArcherTower:
-            return ReceiverType::kNotReceiver;
-        case EntityType::kStatue:
-            return ReceiverType::kStatue;
-        case EntityType::kMine:
-        case EntityType::kUnknown:
-            throw std::out_of_range("Not a unit type: " + std::string(rt::EnumName(type)));
-        default:
-            return ReceiverType::kSoldier;
-    }
-}
+using enum EntityType;
+
+/// How targeting ranks each kind of unit.
+const std::map<EntityType, ReceiverType> entityReceiver{
+    {kMiner, ReceiverType::kOther},      {kSword, ReceiverType::kSoldier},
+    {kArcher, ReceiverType::kSoldier},   {kSpear, ReceiverType::kSoldier},
+    {kWizard, ReceiverType::kSoldier},   {kGiant, ReceiverType::kSoldier},
+    {kMinion, ReceiverType::kSoldier},   {kBoss, ReceiverType::kSoldier},
+    {kHealer, ReceiverType::kSoldier},   {kSpearLegend, ReceiverType::kSoldier},
+    {kCatapult, ReceiverType::kSoldier}, {kArcherTower, ReceiverType::kNotReceiver},
+    {kStatue, ReceiverType::kStatue},
+};
 
 }  // namespace
 
@@ -51,7 +49,7 @@ void EntityProvider::SetDefaultConfig(FactionType factionType, Entity& entity, c
     if (!entityCreator) throw std::invalid_argument("A unit cannot be set up without its balance values");
     const IEntityCreator& values = *entityCreator;
 
-    entity.Get<FactionComponent>().Enlist(factionType, GetReceiverType(entityType));
+    entity.Get<FactionComponent>().Enlist(factionType, entityReceiver.at(entityType));
     if (auto* move = entity.Find<Move>()) move->Speed = values.SpeedMove;
     if (auto* soldiering = entity.Find<Soldiering>()) soldiering->State = SoldierState::kIdle;
     if (auto* health = entity.Find<Health>()) health->MaxHealth = static_cast<float>(values.Health);
