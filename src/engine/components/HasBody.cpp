@@ -72,6 +72,17 @@ float HasBody::FindClearSidestep() const {
     return 0;
 }
 
+// A walker that changes sides, to follow its target, is drawn round the plinth's end on the way.
+float HasBody::FindDetour() const {
+    for (const rt::Ref<Entity>& statue : statues_) {
+        if (!statue) continue;
+        const rt::Vec3 apart = GetPosition() + rt::Vec3(0, sidestep_) - statue->GetPosition();
+        const float room = kPlinthClearance * kPlinthClearance - apart.y * apart.y;
+        if (apart.x * apart.x < room) return std::copysign(std::sqrt(room), apart.x) - apart.x;
+    }
+    return 0;
+}
+
 void HasBody::UpdatePosition() {
     Project();
     if (std::exchange(firstStep_, false)) return;
@@ -89,6 +100,7 @@ void HasBody::Project() {
         place.z = place.y;
     }
     node.position.z += place.z - oldDepth;
+    place.x += FindDetour();
     place.y += sidestep_;
     Body->SetWorldPosition(RotationPosition::CartesianToIsometric(place));
 }

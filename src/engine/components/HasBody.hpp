@@ -28,6 +28,7 @@ private:
     void Begin();
     void Update(float delta);
     float FindClearSidestep() const;
+    float FindDetour() const;
     void Project();
     void SwitchTrail(bool on) const;
 

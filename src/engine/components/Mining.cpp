@@ -259,9 +259,9 @@ void Mining::Retreat(const rt::TreeTask& task) {
 }
 
 void Mining::WalkHome() {
-    if (Get<FactionComponent>().InRearArea) return;
+    // He counts as being in the rear from the base on, but one who is stopped on that last stretch walks on.
     if (const auto& whereabouts = Get<Whereabouts>(); whereabouts.touchesRearArea) {
-        whereabouts.RetreatByPassTheBase();
+        if (!Get<FactionComponent>().InRearArea) whereabouts.RetreatByPassTheBase();
     } else {
         AnimationGoBack();
         Get<Move>().MoveBackHome();

@@ -3,9 +3,9 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 namespace rt {
 namespace {
@@ -25,9 +25,10 @@ DataError::DataError(std::string_view file, std::string_view problem)
 std::string ReadFile(const std::string& path) {
     std::ifstream file(path, std::ios::binary);
     if (!file || fs::is_directory(path)) throw DataError(path, "cannot be read");
-    std::ostringstream contents;
-    contents << file.rdbuf();
-    return std::move(contents).str();
+    std::string contents;
+    std::array<char, 1 << 16> chunk;
+    while (const auto count = file.read(chunk.data(), chunk.size()).gcount()) contents.append(chunk.data(), count);
+    return contents;
 }
 
 std::string AssetPath(std::string_view name) { return AssetFolder() / name; }

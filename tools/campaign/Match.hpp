@@ -1,0 +1,56 @@
+#pragma once
+
+#include <bitset>
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+
+#include "foundation/Enums.hpp"
+#include "runtime/text/EnumNames.hpp"
+
+namespace campaign {
+
+inline constexpr float kLongestMatchSeconds = 15 * 60;
+
+enum class Style { kIdle, kRush, kSteady };
+rt::NameList NamesOf(Style);
+
+/// Everything that decides how a match goes.
+struct MatchPlan {
+    int level = 1;
+    std::uint64_t seed = 1;
+    Style style = Style::kSteady;
+
+    /// A unit that the player neither trains nor upgrades.
+    std::optional<Tolvane::EntityType> without;
+    /// A booster that the player uses once.
+    std::optional<Tolvane::BoosterType> booster;
+    /// Texts that replace the game's configuration documents, by key.
+    std::map<std::string, std::string> documents;
+    /// Where screenshots of the match go; empty for none.
+    std::string filmFolder;
+};
+
+enum class Outcome { kUnfinished, kWin, kLoss };
+
+/// A bit for each `EntityType`.
+using UnitKinds = std::bitset<32>;
+
+struct MatchResult {
+    Tolvane::LevelMode mode = Tolvane::LevelMode::kDual;
+    Outcome outcome = Outcome::kUnfinished;
+    float seconds = 0;
+    UnitKinds enemiesMet;
+    /// Of every entity's place and health at the end, to the last bit.
+    std::uint64_t fingerprint = 0;
+    /// The first thing that went wrong, if any did: a unit's conduct or an exception.
+    std::string complaint;
+
+    bool operator==(const MatchResult&) const = default;
+};
+
+/// Starts the game on a new save, in a run of its own, and plays one level to its end.
+MatchResult PlayMatch(const MatchPlan& plan);
+
+}  // namespace campaign
