@@ -160,6 +160,8 @@ TEST_F(PreferencesTest, BeingKilledLosesAtMostTheWriteInProgress) {
         ASSERT_GE(child, 0);
         if (child == 0) KeepSaving(ends[1]);
         close(ends[1]);
+        // Every other kill waits for the saving to begin, however slow the machine; the rest may hit the opening.
+        if (round % 2 == 1) ASSERT_GT(read(ends[0], &confirmed, sizeof confirmed), 0);
         usleep(random.Below(20'000));
         kill(child, SIGKILL);
         waitpid(child, nullptr, 0);
