@@ -41,7 +41,7 @@ constexpr float kScrollMargin = 2;
 constexpr float kWidestScrollingAspect = 1.6f;
 /// The view opens as far up the field as leaves the player's statue clear of the screen's left and bottom edges.
 constexpr float kOpeningHalfWidth = 8;
-constexpr float kFurthestOpening = 2.4f;
+constexpr float kFurthestOpening = 1.4f;
 constexpr float kBloodFlashSeconds = 2.4f;
 constexpr std::array kWalletSlots{StoreDialog::kDialogGems, StoreDialog::kDialogCoins, StoreDialog::kDialogBooster,
                                   StoreDialog::kDialogUpgrade};
