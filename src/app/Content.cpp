@@ -3,6 +3,7 @@
 #include "app/LauncherScene.hpp"
 #include "battle/BattleScenes.hpp"
 #include "dialogs/Templates.hpp"
+#include "duel/Templates.hpp"
 #include "foundation/scenes/PrefabManager.hpp"
 #include "foundation/scenes/SceneNames.hpp"
 #include "framework/Templates.hpp"
@@ -18,9 +19,13 @@ void RegisterContent() {
     RegisterDialogResources();
     rt::RegisterScene(SceneNames::kLauncher, BuildLauncherScene);
 
-    rt::RegisterScene(SceneNames::kMainMenu, BuildMainMenuScene);
+    rt::RegisterScene(SceneNames::kMainMenu, [](rt::Node& root) {
+        BuildMainMenuScene(root);
+        AddDuelGate(root);
+    });
 
     RegisterBattleScenes();
+    RegisterDuelContent();
 }
 
 void ListTemplates(PrefabManager& prefabs) {
@@ -28,6 +33,7 @@ void ListTemplates(PrefabManager& prefabs) {
     AddMatchDialogs(prefabs.inputDialog);
     AddMenuDialogs(prefabs.inputDialog);
     ListBattleTemplates(prefabs);
+    ListDuelTemplates(prefabs);
 }
 
 }  // namespace Tolvane

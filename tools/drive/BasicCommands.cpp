@@ -140,6 +140,11 @@ void Dump(Game&, Arguments& arguments) {
     std::fflush(stdout);
 }
 
+void Echo(Game&, Arguments& arguments) {
+    fmt::print("{}\n", arguments.Text());
+    std::fflush(stdout);
+}
+
 void Resize(Game& game, Arguments& arguments) {
     rt::GetScreen().Resize(arguments.Size());
     game.Step();
@@ -179,6 +184,9 @@ Commands GetBasicCommands() {
         {"watch-labels", "check the labels twice a second from now on",
          [](Game& game, Arguments&) { game.watchesLabels = true; }},
         {"dump [NAME]", "print each visible node's path, rectangle and text", Dump},
+        {"count NAME", "print how many visible nodes have that name",
+         [](Game&, Arguments& words) { fmt::print("{}\n", FindVisible(words.Text()).size()); }},
+        {"echo TEXT", "print a line at once: a program that feeds the script learns how far it has got", Echo},
         {"screenshot FILE", "draw a frame into a PNG file",
          [](Game&, Arguments& words) { rt::GetDisplay().SaveScreenshot(words.Text()); }},
 

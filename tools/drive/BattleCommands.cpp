@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <iostream>
 
@@ -5,6 +7,8 @@
 #include "drive/Script.hpp"
 #include "engine/components/FactionComponent.hpp"
 #include "engine/components/Health.hpp"
+#include "engine/components/Move.hpp"
+#include "engine/components/RigAnimation.hpp"
 #include "engine/entities/Soldier.hpp"
 #include "engine/entities/Statue.hpp"
 #include "engine/manager/IControlManager.hpp"
@@ -161,6 +165,29 @@ void ExpectStatueInView(Game&, Arguments& arguments) {
     }
 }
 
+void LookAt(Game& game, Arguments& arguments) {
+    const LevelView& level = GetLevel();
+    const rt::Vec3 sight = level.GetNode().ToWorld({static_cast<float>(arguments.Number()), 2});
+    const rt::Vec2 middle = RotationPosition::CartesianToIsometric(sight).XY();
+    LevelScene::Instance()->PanTarget().SetWorldPosition(middle - level.GetCameraOffset());
+    game.Step();
+}
+
+void PrintArmies(Game&, Arguments&) {
+    for (const FactionType side : {FactionType::kAlly, FactionType::kEnemy}) {
+        for (const Entity* entity : ListLiving(side)) {
+            const auto* identity = entity->Find<IEntityPvp>();
+            if (!identity) continue;
+            const auto* health = entity->Find<Health>();
+            const auto* move = entity->Find<Move>();
+            fmt::print("{} {} {} {:.2f} {:.2f} {:.0f} {} {}\n", identity->GetEntityID(), rt::EnumName(side),
+                       rt::EnumName(entity->Type), entity->GetPosition().x, entity->GetPosition().y,
+                       health ? health->GetValue() : 0, move && move->IsFaceToForward() ? "right" : "left",
+                       rt::EnumName(entity->Get<RigAnimation>().GetCurrentAnimation()));
+        }
+    }
+}
+
 }  // namespace
 
 Commands GetBattleCommands() {
@@ -180,6 +207,8 @@ Commands GetBattleCommands() {
         {"slay Ally|Enemy", "deal every soldier of that side a fatal blow", SlaySoldiers},
         {"hold-out SECONDS", "slay each enemy attack until the match is decided", HoldOut},
         {"expect-statue-in-view Ally|Enemy", "the camera shows it from foot to head", ExpectStatueInView},
+        {"look-at X", "pan the camera to that place along the field", LookAt},
+        {"armies", "print a duel's units: id, side, type, x, y, health, facing, animation", PrintArmies},
     };
 }
 

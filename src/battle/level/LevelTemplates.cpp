@@ -79,8 +79,8 @@ public:
     }
 };
 
-void AddWatchtower(rt::Node& level, rt::Vec2 place, rt::Picture picture) {
-    rt::Node& node = level.AddChild("Watchtower");
+void AddWatchtower(rt::Node& level, std::string name, rt::Vec2 place, rt::Picture picture) {
+    rt::Node& node = level.AddChild(std::move(name));
     node.position = place;
     node.Add<Landmark>();
     node.Add<rt::Sprite>(picture);
@@ -139,11 +139,11 @@ void BuildBattlefield(LevelView& view, LevelMode mode) {
 
     view.AllyStatue = ally.AddStatue(StatueFall::kEndsLevel);
     ally.AddMines();
-    AddWatchtower(level, kAllyWatchtower, "Textures/Figures/tower_player");
+    AddWatchtower(level, "AllyWatchtower", kAllyWatchtower, "Textures/Figures/tower_player");
     if (!isDefense) {
         view.EnemyStatue = enemy.AddStatue(mode == LevelMode::kBoss ? StatueFall::kBringsBoss : StatueFall::kEndsLevel);
         enemy.AddMines();
-        AddWatchtower(level, kEnemyWatchtower, "Textures/Figures/tower_enemy");
+        AddWatchtower(level, "EnemyWatchtower", kEnemyWatchtower, "Textures/Figures/tower_enemy");
     }
 
     AddBoosterControl(level);

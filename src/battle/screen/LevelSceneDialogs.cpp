@@ -168,7 +168,7 @@ void LevelScene::EndInteraction() {
 }
 
 void LevelScene::OnLevelCompleted(bool win) {
-    if (std::exchange(settled_, true)) return;
+    if (std::exchange(settled_, true) || isEnd) return;
     EndInteraction();
 
     const auto showResult = [this, win] { ShowDialogLevelComplete(win); };

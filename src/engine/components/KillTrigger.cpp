@@ -23,7 +23,8 @@ void StatueDropper::Trigger() {
 
 void BossDropper::Trigger() {
     LeaveCorpse([](FactionType faction, IEntityManager& world) {
-        if (faction == FactionType::kEnemy) world.LevelManager->LevelCompleted(true);
+        // In a duel a boss is only a defeat bonus, whose owner plays on without it.
+        if (faction == FactionType::kEnemy && !IsDuel()) world.LevelManager->LevelCompleted(true);
     });
 }
 

@@ -19,6 +19,7 @@ void DialogPause::OnStart() {
     resume->SetKey("resume");
     restart->SetKey("restart");
     quit->SetKey("quit");
+    restart->GetNode().FindAbove<ui::Button>()->SetVisible(static_cast<bool>(pauseCallback.Restart));
     audioManager = ServiceLocator::Resolve<AudioManager>();
     ShowSwitches();
 }

@@ -11,6 +11,7 @@ class AudioManager;
 /// What the pause menu's three ways out do. Each runs once the menu has gone.
 struct PauseCallback {
     rt::Action Resume;
+    /// Without one, the menu offers no restart.
     rt::Action Restart;
     rt::Action Quit;
 };

@@ -1,0 +1,67 @@
+#include "duel/match/ResultDialogsPvp.hpp"
+
+#include "analytics/events/AnalyticsController.hpp"
+#include "dialogs/kit/Kit.hpp"
+#include "foundation/player/StoreManager.hpp"
+#include "foundation/services/ServiceLocator.hpp"
+#include "menus/match/Onlookers.hpp"
+#include "menus/match/ResultPanel.hpp"
+
+namespace Tolvane {
+namespace {
+
+constexpr rt::Vec2 kVictorySize{730, 450};
+constexpr rt::Vec2 kDefeatSize{680, 400};
+
+ui::Button& AddHomeButton(ui::Parent parent) {
+    return kit::Button(parent, "Home", "duel_home", kit::Hue::kGreen, {236, 72}).WithIcon(kit::Icon("home"));
+}
+
+}  // namespace
+
+void DialogVictoryPvp::Init() { dialog->Sized(kVictorySize.x, kVictorySize.y); }
+
+void DialogVictoryPvp::UpdateInfo(int winCoins, rt::DateTime startTime) {
+    DialogVictory::UpdateInfo(winCoins, startTime);
+    coins = winCoins;
+    ServiceLocator::Resolve<StoreManager>().AddCoins(coins);
+}
+
+void DialogVictoryPvp::GetReward() {
+    Grant(coins, starScore);
+    LockButton = false;
+    AnalyticsController::GetInstance().TrackEventCointRewarded(Track::Category::DIALOG_COINS, coins);
+    GoToLobby();
+}
+
+void DialogVictoryPvp::GoToLobby() {
+    Hide(true);
+    goToLobbyAction();
+}
+
+void DialogVictoryPvp::OnButtonHomeClicked() {
+    AnalyticsController::GetInstance().TrackEventClick("dialog_pvp_victory", "btn_pvp_victory_home");
+    GoToLobby();
+}
+
+void DialogVictoryPvp::Build() { AddHomeButton(BuildRewards()).OnClick(*this, &DialogVictoryPvp::OnButtonHomeClicked); }
+
+void DialogDefeatedPvp::Init() { dialog->Sized(kDefeatSize.x, kDefeatSize.y); }
+
+void DialogDefeatedPvp::GoToLobby() {
+    Hide(true);
+    goToLobbyAction();
+}
+
+void DialogDefeatedPvp::Build() {
+    auto& panel = BuildDefeatPanel(*this, kDefeatSize.x);
+    dialog = kit::FrameOf(panel);
+
+    auto& stage = ui::AddArea(panel, "Stage").Sized(540, 160);
+    AddOnlooker(stage, {.rig = "Rigs/sword", .skin = "Enemy0", .x = -210, .scale = 0.68f, .animation = "Cheer"});
+    AddOnlooker(stage, {.rig = "Rigs/archer", .skin = "Enemy0", .x = 210, .scale = 0.68f, .animation = "Cheer"});
+    kit::Text(stage, "Description", "duel_defeat", kit::kHeading.Sized(24)).Sized(280, 150);
+    AddHomeButton(panel).OnClick(*this, &DialogDefeatedPvp::GoToLobby);
+}
+
+}  // namespace Tolvane
