@@ -79,6 +79,13 @@ TEST_F(ExtrasTest, ASceneWithoutItsControllerFailsTheLoad) {
     EXPECT_TRUE(found.GetResult());
 }
 
+TEST_F(ExtrasTest, TheVersionCodeComesFromTheSystemExceptInsideATool) {
+    EXPECT_EQ(Platform::GetVersionCode(), std::to_string(rt::os::VersionCode()));
+    EXPECT_EQ(Platform::GetVersionName(), rt::os::VersionText());
+    EXPECT_EQ(Internal::PlatformEditor().GetVersionCode(), "-1");
+    EXPECT_TRUE(Platform::RequestTrackingAuthorization().IsDone());
+}
+
 TEST_F(ExtrasTest, MailCannotGainFieldsThroughItsSubject) {
     Platform::SendMail("a@example.org", "Hi&bcc=x", "");
     EXPECT_THAT(rt::os::OpenedLinks(), testing::ElementsAre("mailto:a@example.org?subject=Hi%26bcc%3Dx&body="));

@@ -34,7 +34,7 @@ public:
 
     /// Runs the start-up once; later calls answer the same task. A step that throws ends it for good.
     static rt::Task<> Initialize();
-    /// The share of the counted steps that have finished; 0 before their number is known.
+    /// The share of the counted steps that have finished; not a number before the start-up has counted them.
     static float InitializationProgress();
     /// Runs `action` when the start-up has registered its services. One added after that never runs.
     static void AddActionRunOnInitCompleted(rt::Action action);
