@@ -114,6 +114,14 @@ TEST_F(ServicesTest, ConfigurationMembersConvertOrFail) {
     EXPECT_EQ(config.GetFloat("test"), 1.5f);
     EXPECT_ANY_THROW(config.GetInt("test"));
     EXPECT_ANY_THROW(config.GetIntFromKeyConfig("test", "text"));
+    config.SetDefaultBool("test", false);
+    EXPECT_EQ(config.GetString("test"), "False");
+    EXPECT_FALSE(config.GetBool("test"));
+    config.SetDefaultInt("test", -3);
+    EXPECT_EQ(config.GetInt("test"), -3);
+    EXPECT_ANY_THROW(config.GetBool("test"));
+    EXPECT_EQ(config.GetString("absent"), "");
+    EXPECT_ANY_THROW(config.GetInt("absent"));
 }
 
 TEST_F(ServicesTest, TheFirstTemplateOfADialogWins) {

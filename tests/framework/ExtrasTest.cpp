@@ -31,6 +31,14 @@ TEST_F(ExtrasTest, AFailureBehindTheFadeArrivesAfterTheFadeOut) {
     RunSeconds(0.2f);
     EXPECT_THROW(fade.GetResult(), std::range_error);
     EXPECT_FALSE(image.IsVisible());
+
+    const rt::Ref<TransitionLayer> first = TransitionLayer::GetInstance();
+    first->GetNode().Destroy();
+    RunFrames();
+    EXPECT_FALSE(first);
+    const rt::Ref<TransitionLayer> second = TransitionLayer::GetInstance();
+    RunFrames();
+    EXPECT_TRUE(second);
 }
 
 TEST_F(ExtrasTest, AMirroredSafeAreaTakesTheLargerInset) {

@@ -18,6 +18,8 @@ struct StartUpPlan {
         std::function<rt::Task<>()> run;
         /// A counted step moves the progress on and is followed by a pause.
         bool counted = true;
+        /// Names the step for a reader of the code; it is neither shown nor logged.
+        std::string_view label;
     };
 
     /// Run strictly one after another.
