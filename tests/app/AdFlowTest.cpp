@@ -9,6 +9,8 @@
 #include "monetisation/ads/AdHelper.hpp"
 #include "monetisation/ads/AdsContoller.hpp"
 #include "monetisation/ads/NullAds.hpp"
+#include "runtime/core/Assets.hpp"
+#include "runtime/os/Settings.hpp"
 #include "runtime/scene/Template.hpp"
 #include "runtime/ui/Button.hpp"
 #include "sdk/ads/HouseAd.hpp"
@@ -98,6 +100,36 @@ INSTANTIATE_TEST_SUITE_P(
                     Outcome{"StartFails", {.start = Reply::Fail}, {}, "none;", "ad_not_loaded"},
                     Outcome{"NeverStarts", {.start = Reply::Stall}, {}, "none;", "ad_not_initialized"}),
     testing::PrintToStringParamName());
+
+TEST_F(AdFlowTest, AWatchedAdIsReportedInOrderAndItsKeyNowhere) {
+    Start();
+    const auto isAboutAds = [](const std::string& line) {
+        return line.starts_with("track_ad") || line.find("conv") < line.find(' ');
+    };
+    std::vector<std::string> before = SentLines();
+    std::erase_if(before, [&](const std::string& line) { return !isAboutAds(line); });
+
+    RequestReward();
+    CloseAdAfter(5.1f);
+    ExpectEndedWith("reward;");
+
+    std::vector<std::string> lines = SentLines();
+    std::erase_if(lines, [&](const std::string& line) { return !isAboutAds(line); });
+    lines.erase(lines.begin(), lines.begin() + std::ssize(before));
+    EXPECT_THAT(lines,
+                testing::ElementsAre(R"(track_ad {"category":"test","ad_format":"rewarded","ad_result":"ad_start"})",
+                                     R"(conv_rewarded_completed {})",
+                                     R"(track_ad {"ad_format":"rewarded","ad_result":"completed","message":""})",
+                                     R"(track_ad {"category":"test","ad_format":"rewarded","ad_result":"ad_done"})",
+                                     R"(conversion_watch_ad {})", R"(conversion_watch_ad_1_times {})"));
+
+    const std::string key = rt::Settings::Current().GetString("ads.sdk_key");
+    ASSERT_FALSE(key.empty());
+    EXPECT_FALSE(WasLogged(key));
+    for (const char* file : {kAnalyticsFile, kAttributionFile}) {
+        EXPECT_EQ(rt::ReadFile(rt::os::RunDataFolder() + "/" + file).find(key), std::string::npos) << file;
+    }
+}
 
 TEST_F(AdFlowTest, AnAdThatLoadsOnARetryIsShown) {
     Network().conduct.load = Reply::Fail;
