@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "dialogs/SpinnerDialogs.hpp"
 #include "foundation/audio/AudioManager.hpp"
 #include "foundation/audio/AudioPlayer.hpp"
 #include "foundation/config/ConfigManager.hpp"
@@ -167,6 +168,29 @@ TEST_F(AdFlowTest, AnInterstitialContinuesAfterItsAdOrAtOnceWithoutAds) {
     Resolve<StoreManager>().SetNoAds(true);
     AdsContoller::GetInstance().ShowStartGameInterstitial("test", Note("continued;"));
     EXPECT_EQ(notes, "continued;");
+}
+
+TEST_F(AdFlowTest, AnInterstitialWithoutAnAdStillContinuesOnce) {
+    const std::pair<sdk::LocalAdMediation::Conduct, const char*> cases[] = {
+        {{.load = Reply::Fail}, "ad_not_loaded"},
+        {{.show = Reply::Fail}, "ad_error"},
+        {{.start = Reply::Stall}, "ad_not_initialized"},
+    };
+    for (const auto& [conduct, reported] : cases) {
+        RestartRuntime();
+        Network().conduct = conduct;
+        Start();
+        AdsContoller::GetInstance().ShowEndGameInterstitial("test", Note("continued;"));
+        ExpectEndedWith("continued;");
+        EXPECT_EQ(rt::FindInScenes<DialogWaiting>(), nullptr);
+        std::vector<std::string> lines = SentLines();
+        std::erase_if(lines, [](const std::string& line) { return !line.starts_with(R"(track_ad {"category")"); });
+        ASSERT_FALSE(lines.empty());
+        EXPECT_EQ(lines.back(),
+                  fmt::format(R"(track_ad {{"category":"test","ad_format":"interstitial","ad_result":"{}",)"
+                              R"("screen":"dialog_wating"}})",
+                              reported));
+    }
 }
 
 TEST_F(AdFlowTest, OneHideUndoesAnyNumberOfShows) {
