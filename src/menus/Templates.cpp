@@ -1,6 +1,9 @@
 #include "menus/Templates.hpp"
 
 #include "menus/boosters/DialogBooster.hpp"
+#include "menus/gifts/DialogHourlyReward.hpp"
+#include "menus/gifts/DialogSubscriptionDouble.hpp"
+#include "menus/gifts/DialogSubscriptionGift.hpp"
 #include "menus/rating/DialogRate.hpp"
 #include "menus/settings/DialogLangue.hpp"
 #include "menus/settings/DialogSettings.hpp"
@@ -15,6 +18,7 @@ namespace Tolvane {
 void AddMenuDialogs(std::vector<rt::Template>& templates) {
     AddDialogTemplates<DialogSettings, DialogLangue, DialogRate>(templates);
     AddDialogTemplates<DialogBooster, DialogStarterPack>(templates);
+    AddDialogTemplates<DialogHourlyReward, DialogSubscriptionGift, DialogSubscriptionDouble>(templates);
     AddDialogTemplates<DialogCoins, DialogGems, DialogShop, DialogWatchMore, DialogWatchMoreCoins>(templates);
 }
 
