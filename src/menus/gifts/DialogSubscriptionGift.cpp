@@ -176,12 +176,12 @@ void DialogSubscriptionGift::UpdateResetText() {
 
 void DialogSubscriptionGift::CheckSubscription(rt::Action callBack) {
     if (hasCheckSubscription) {
-        subButton->SetVisible(!IsVip());
+        ShowSubscribeButton(!IsVip());
         callBack();
         return;
     }
     if (IsVip()) {
-        subButton->SetVisible(false);
+        ShowSubscribeButton(false);
         callBack();
         return;
     }
@@ -192,7 +192,7 @@ void DialogSubscriptionGift::CheckSubscription(rt::Action callBack) {
     }
     iapManager->HasSubscription({*this, [this, callBack, waiting](bool result) {
                                      SetIsVip(result);
-                                     subButton->SetVisible(!result);
+                                     ShowSubscribeButton(!result);
                                      callBack();
                                      if (waiting) waiting->Hide(true);
                                      hasCheckSubscription = true;
@@ -398,7 +398,12 @@ rt::Task<> DialogSubscriptionGift::DoPurchase(IapItem item, rt::Ref<DialogSubscr
 
 void DialogSubscriptionGift::OnSubscribed() {
     for (const auto& tab : vipGiftTabs) tab->UpdateVipState();
-    subButton->SetVisible(false);
+    ShowSubscribeButton(false);
+}
+
+void DialogSubscriptionGift::ShowSubscribeButton(bool show) {
+    subButton->SetVisible(show);
+    offerNote_->SetVisible(show);
 }
 
 void DialogSubscriptionGift::HasAvailableGift(rt::Callback<void(bool)> callBack) {
@@ -467,7 +472,7 @@ void DialogSubscriptionGift::Build() {
     addRow("Vip", vipGiftTabs, vipGiftInfos);
 
     ui::Stack& offer = ui::AddRow(panel, "Offer", 16);
-    kit::Text(offer, "Note", "star_track_note", kit::kBody.Sized(17)).Sized(300, 50);
+    offerNote_ = kit::Text(offer, "Note", "star_track_note", kit::kBody.Sized(17)).Sized(300, 50);
     kit::TextButton& subscribe = kit::Button(offer, "Subscribe", "", kit::Hue::kGold, {250, 54});
     subscribe.WithIcon(kit::Icon("vip")).OnClick(*this, &DialogSubscriptionGift::OpenBuySubscription);
     subButton = subscribe;

@@ -101,6 +101,8 @@ private:
     /// Settles the purchase also when the dialog has gone by then.
     static rt::Task<> DoPurchase(IapItem item, rt::Ref<DialogSubscriptionGift> dialog, rt::Ref<DialogWaiting> waiting);
     void OnSubscribed();
+    /// With the line that says what it is for.
+    void ShowSubscribeButton(bool show);
     void StartAnimateSubButton();
     void StopAnimateSubButton();
 
@@ -108,6 +110,7 @@ private:
     rt::Ref<IapManager> iapManager;
     rt::Ref<VipDataManager> vipManager;
     rt::Tween bubbleScale;
+    rt::Ref<rt::ui::Label> offerNote_;
 };
 
 }  // namespace Tolvane
