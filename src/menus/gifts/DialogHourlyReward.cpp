@@ -12,6 +12,7 @@
 #include "foundation/services/ServiceLocator.hpp"
 #include "foundation/utils/Time.hpp"
 #include "menus/boosters/DialogBooster.hpp"
+#include "menus/boosters/ShopBoosterButton.hpp"
 #include "menus/currency/GemBar.hpp"
 #include "menus/gifts/HourlyGiftRewardTab.hpp"
 #include "monetisation/ads/AdsContoller.hpp"
@@ -33,11 +34,17 @@ constexpr float kHighestRoll = 101;
 
 const char* const kCategory = Track::Category::DIALOG_HOURLY_GIFT;
 
+/// What the player is shown of a paid gift.
+struct Received {
+    std::string notice;
+    rt::Picture icon;
+};
+
 bool IsClaimable(const HourlyRewardSaveData& entry) { return entry.state == State::kReady || entry.CanGetReward(); }
 
 /// Pays a gift whose ad has been watched, whether or not the dialog is still there, and marks it claimed. Answers
 /// what the player has received, or nothing when the gift cannot be claimed (any more).
-std::optional<std::string> GrantHourlyGift(const HourlyRewardInfo& gift) {
+std::optional<Received> GrantHourlyGift(const HourlyRewardInfo& gift) {
     auto& hourly = ServiceLocator::Resolve<HourlyDataManager>();
     auto& entries = hourly.rewardSaveDatas;
     if (gift.index < 0 || gift.index >= std::ssize(entries) || !IsClaimable(entries[gift.index])) {
@@ -59,6 +66,7 @@ std::optional<std::string> GrantHourlyGift(const HourlyRewardInfo& gift) {
 
     const AnalyticsController& analytics = AnalyticsController::GetInstance();
     std::string notice = rt::Localize("you_have_received") + " ";
+    rt::Picture icon = gift.icon;
     switch (gift.type) {
         case RewardType::kBooster: {
             const BoosterType type = DialogHourlyReward::GetBoosterTypeFromRandomInfos(gift.randomBoosterInfo);
@@ -69,6 +77,7 @@ std::optional<std::string> GrantHourlyGift(const HourlyRewardInfo& gift) {
             tracking.TrackConversionPurchaseBoosterByAdNTimes();
             const Engine::DefaultBoosterManager boosters;
             notice += rt::Format("x{0} {1}", amount, rt::Localize(boosters.GetBooster(type).Name));
+            icon = BoosterIcon(type);
             break;
         }
         case RewardType::kGem:
@@ -92,7 +101,7 @@ std::optional<std::string> GrantHourlyGift(const HourlyRewardInfo& gift) {
     if (gift.index + 1 < std::ssize(entries))
         NotificationManager::AddHourlyGiftNotification(entries[gift.index + 1].time);
     hourly.SaveCurrentSaveData();
-    return notice;
+    return Received{std::move(notice), icon};
 }
 
 }  // namespace
@@ -188,10 +197,11 @@ void DialogHourlyReward::GetReward(const HourlyRewardInfo& info) {
         return rt::Action(*this, [this, key] { ShowNoVideoDialog(rt::Localize(key)); });
     };
     const auto reward = [self = rt::Ref(*this), gift = info] {
-        const std::optional<std::string> received = GrantHourlyGift(gift);
+        const std::optional<Received> received = GrantHourlyGift(gift);
         if (!self) return;
         if (received) {
-            self->OnWatchAdsCompleted(gift, *received);
+            self->OnWatchAdsCompleted(gift, received->notice);
+            self->rewardNotifyIcon_->picture = received->icon;
         } else {
             self->isAdsLocked = false;
         }
@@ -255,7 +265,7 @@ void DialogHourlyReward::Build() {
     card.spacing = 10;
     ui::Area& shine = ui::AddArea(card, "Shine").Sized(120, 100);
     kit::Rays(shine, 170);
-    ui::AddImage(shine, "Icon", kit::Icon("gift_open")).Sized(96);
+    rewardNotifyIcon_ = ui::AddImage(shine, "Icon", kit::Icon("gift_open")).Sized(96);
     kit::Sparkles(shine, {120, 90});
     rewardNotifyText = kit::Paragraph(card, "Text", "", kit::kHeading.Sized(24));
     kit::Button(card, "Ok", "ok", kit::Hue::kGreen, {180, 56}).OnClick(*this, [this] {

@@ -65,6 +65,7 @@ private:
     void ShowRemaining();
     rt::Routine UpdateTimingText();
 
+    rt::Ref<rt::ui::Image> rewardNotifyIcon_;
     rt::Ref<HourlyDataManager> hourlyManager;
     std::unique_ptr<Engine::IBoosterManager> boosterManager;
     /// The renewal that the tabs show, to follow one that somebody else has made.
