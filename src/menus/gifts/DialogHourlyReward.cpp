@@ -154,7 +154,7 @@ void DialogHourlyReward::SetUpTabs() {
         gift.index = static_cast<int>(index);
         tab.Init(gift, hourlyManager->rewardSaveDatas.at(index));
         tab.getRewardCallBack = {*this, [this, index] { GetReward(rewardInfos.at(index)); }};
-        tab.saveDataCallBack = {*hourlyManager, [this] { hourlyManager->SaveCurrentSaveData(); }};
+        tab.saveDataCallBack = {*hourlyManager, &HourlyDataManager::SaveCurrentSaveData};
     }
 }
 

@@ -39,8 +39,6 @@ SubscriptionGiftTab& SubscriptionGiftTab::AddTo(ui::Parent parent, std::string n
     return tab;
 }
 
-void SubscriptionGiftTab::OnWake() { originIconPosition = icon->GetNode().position; }
-
 void SubscriptionGiftTab::Init(const RewardInfo& info) {
     currentInfo = info;
     background->picture = info.isVip ? vipBG : normalBG;
@@ -108,7 +106,8 @@ void SubscriptionGiftTab::SetButtonUsable(bool usable) { myButton->interactable 
 
 void SubscriptionGiftTab::StartJump() {
     if (jumpSequence.IsPlaying()) return;
-    icon->GetNode().position = originIconPosition;
+    // Taken now rather than when the tab was made, since the layout may have moved it since.
+    originIconPosition = icon->GetNode().position;
     jumpSequence = Bob(icon->GetNode(), kJumpHeight);
 }
 

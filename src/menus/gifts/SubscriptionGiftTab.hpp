@@ -59,8 +59,6 @@ public:
     void SetOnReceiveGiftCallBack(rt::Action callBack) { onReceiveGift = std::move(callBack); }
     rt::ui::Image& Icon() const { return *icon; }
 
-    void OnWake() override;
-
 private:
     void StartJump();
     void StopJump();
