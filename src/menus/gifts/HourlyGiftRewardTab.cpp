@@ -13,7 +13,7 @@ namespace {
 using State = HourlyRewardSaveData::State;
 
 constexpr float kBobHeight = 20;
-constexpr rt::Vec2 kCardSize{124, 212};
+constexpr rt::Vec2 kCardSize{124, 222};
 
 }  // namespace
 
@@ -23,9 +23,10 @@ HourlyGiftRewardTab& HourlyGiftRewardTab::AddTo(ui::Parent parent, std::string n
     card.spacing = 4;
     auto& tab = card.GetNode().Add<HourlyGiftRewardTab>();
 
-    ui::Area& picture = ui::AddArea(card, "Picture").Sized(96, 96);
-    tab.stand = ui::AddImage(picture, "Stand", "Textures/Effects/shadow").Sized(84, 26).At(ui::kBottom, 0, 2).GetNode();
-    tab.icon = ui::AddImage(picture, "Icon").Sized(84);
+    // Room above the icon for its bobbing.
+    ui::Area& picture = ui::AddArea(card, "Picture").Sized(100, 108);
+    tab.stand = ui::AddImage(picture, "Stand", "Textures/Effects/shadow").Sized(80, 24).At(ui::kBottom, 0, 0).GetNode();
+    tab.icon = ui::AddImage(picture, "Icon").Sized(80).At(0, -8);
     tab.lockImage = ui::AddImage(picture, "Lock", kit::Icon("lock")).Sized(44).At(ui::kBottomRight, 4, -2).GetNode();
 
     tab.descriptionText = ui::AddLabel(card, "Description", {}, kit::kHeading.Sized(22)).Width(108).Height(30);
