@@ -6,9 +6,11 @@
 #include "menus/gifts/DialogHourlyReward.hpp"
 #include "menus/gifts/DialogSubscriptionGift.hpp"
 #include "menus/gifts/HourlyGiftRewardTab.hpp"
+#include "monetisation/reminders/NotificationManager.hpp"
 #include "runtime/core/Clock.hpp"
 #include "runtime/json/Json.hpp"
 #include "runtime/os/Settings.hpp"
+#include "sdk/notifications/LocalNotifications.hpp"
 
 namespace Tolvane {
 namespace {
@@ -80,6 +82,30 @@ TEST_F(GiftsTest, AnHourlyAdThatOutlivesItsDialogPaysOnce) {
     EXPECT_EQ(Wallet().GetCoins(), coins + 500);
     EXPECT_EQ(Hourly().rewardSaveDatas.at(0).state, State::kClaimed);
     EXPECT_TRUE(FindVisible("Claimed", Visible("Gift1", OpenHourly())));
+}
+
+TEST_F(GiftsTest, EachClaimRemindsOfTheNextGiftAndTheLastOfNone) {
+    SetConfig(ConfigKey::FunctionConfig, "hourly_gift_delay_minute", 30);
+    const auto hourlyReminders = [] {
+        std::vector<rt::DateTime> times;
+        for (const sdk::Notification& reminder : rt::FindInScenes<sdk::LocalNotifications>()->GetSchedule()) {
+            if (reminder.id == NotificationManager::hourly_id) times.push_back(reminder.deliveryTime);
+        }
+        return times;
+    };
+    const rt::Node& dialog = OpenHourly();
+    for (int gift = 1; gift <= 5; ++gift) {
+        Click("Claim", Visible("Gift" + std::to_string(gift), dialog));
+        WatchAd();
+        Click("Ok", Visible("Received", dialog));
+        const auto reminders = hourlyReminders();
+        ASSERT_EQ(reminders.size(), gift < 5 ? 1u : 0u) << gift;
+        if (gift < 5) EXPECT_NEAR((reminders[0] - rt::DateTime::Now()).TotalMinutes(), 30, 0.2);
+        SkipClock(1801);
+        RunSeconds(1.5f);
+    }
+    EXPECT_FALSE(Hourly().HasReadyReward());
+    EXPECT_EQ(Hourly().rewardSaveDatas.back().state, State::kClaimed);
 }
 
 TEST_F(GiftsTest, TheOpenDialogFollowsARenewalThatTheButtonMade) {
