@@ -274,6 +274,16 @@ void DialogSubscriptionGift::UpdateScoreBar() {
     }
 }
 
+void DialogSubscriptionGift::AddScore() {
+    ++currentScore;
+    UpdateScoreBar();
+}
+
+void DialogSubscriptionGift::TakeScore() {
+    --currentScore;
+    UpdateScoreBar();
+}
+
 bool DialogSubscriptionGift::CheckToResetData() {
     if (!vipManager->CheckToResetData()) return false;
     currentScore = 0;

@@ -89,6 +89,9 @@ private:
     rt::Picture GetIcon(const Engine::ElementReward& element) const;
     void InitScoreCheckPoint();
     void UpdateScoreBar();
+    /// One star more or less on the bar alone, for trying the track by hand; the saved score stays.
+    void AddScore();
+    void TakeScore();
     void GetRewardInfoFromSaveData();
     void UpdateResetText();
     void SaveCurrentSaveData();
