@@ -1,6 +1,8 @@
 #include "menus/Templates.hpp"
 
 #include "menus/boosters/DialogBooster.hpp"
+#include "menus/empire/DialogEmpire.hpp"
+#include "menus/empire/DialogEmpireEntries.hpp"
 #include "menus/rating/DialogRate.hpp"
 #include "menus/settings/DialogLangue.hpp"
 #include "menus/settings/DialogSettings.hpp"
@@ -16,6 +18,12 @@ void AddMenuDialogs(std::vector<rt::Template>& templates) {
     AddDialogTemplates<DialogSettings, DialogLangue, DialogRate>(templates);
     AddDialogTemplates<DialogBooster, DialogStarterPack>(templates);
     AddDialogTemplates<DialogCoins, DialogGems, DialogShop, DialogWatchMore, DialogWatchMoreCoins>(templates);
+    AddDialogTemplates<DialogEmpire>(templates);
+}
+
+void RegisterMenuResources() {
+    rt::RegisterTemplate(DialogEmpireTalentEntry::kTemplate, DialogEmpireTalentEntry::Build);
+    rt::RegisterTemplate(DialogEmpireTroopEntry::kTemplate, DialogEmpireTroopEntry::Build);
 }
 
 }  // namespace Tolvane
