@@ -26,7 +26,8 @@ constexpr const char* kBaseToggle = "Base";
 constexpr const char* kComingSoon = "COMING SOON";
 constexpr const char* kUnlockFormat = "Unlock now\n{0}";
 
-/// The toggles, one per empire, in the order shown. One without an entry in the document is still to come.
+/// The toggles, one per empire, in the order shown. One without an entry in the document is still to come, and has
+/// no emblem.
 struct EmpireToggle {
     const char* name;
     const char* emblem;
@@ -34,7 +35,7 @@ struct EmpireToggle {
 constexpr std::array kToggles{
     EmpireToggle{kBaseToggle, "empire_base"},
     EmpireToggle{"Roman", "empire_roman"},
-    EmpireToggle{"Norse", "empire_base"},
+    EmpireToggle{"Norse", nullptr},
 };
 
 void ClearChildren(rt::Node& node) {
@@ -139,6 +140,11 @@ void DialogEmpire::UpdateUI(const DataEmpire& empire) {
 }
 
 void DialogEmpire::UpdateButton() {
+    for (const auto& toggle : m_Toggles) {
+        const std::string& name = toggle->GetNode().name;
+        const bool isLocked = name != kBaseToggle && !Record::IsEmpireUnlocked(rt::ToLower(name));
+        toggle->GetNode().FindChild("Lock")->SetActive(isLocked);
+    }
     const bool isUnlocked = Record::IsEmpireUnlocked(m_SelectedEmpire);
     m_UnlockButton->GetNode().SetActive(!isUnlocked);
     m_SelectButton->GetNode().SetActive(isUnlocked);
@@ -233,12 +239,13 @@ void DialogEmpire::BuildToggles(ui::Stack& parent) {
         ui::Toggle& toggle = ui::AddToggle(row, each.name, kit::Piece("round_frame")).Exclusive();
         toggle.Sized(kOtherSide, kOtherSide);
         toggle.pressedScale = 0.95f;
-        ui::Image& emblem = ui::AddImage(toggle, "Emblem", kit::Piece(each.emblem)).Fill(8);
-        if (!empires_.contains(rt::ToLower(each.name)) && each.name != std::string_view(kBaseToggle)) {
-            // Still to come: a faded emblem under a lock.
-            emblem.color = rt::Color::Hex(0x8a8a92).WithAlpha(0.8f);
-            ui::AddImage(toggle, "Lock", kit::Icon("lock")).Sized(38, 38).At(ui::kBottomRight, -2, 2);
+        if (each.emblem) {
+            ui::AddImage(toggle, "Emblem", kit::Piece(each.emblem)).Fill(8);
+        } else {
+            // An empire still to come has no face yet.
+            ui::AddLabel(toggle, "Emblem", "?", kit::kTitle.Sized(44)).Fill(12);
         }
+        ui::AddImage(toggle, "Lock", kit::Icon("lock")).Sized(38, 38).At(ui::kBottomRight, -2, 2);
         toggle.Showing(ui::AddImage(toggle, "Chosen", kit::Piece("selection")).Fill(-6));
         kit::CheckBadge(toggle, "Saved").Hidden();
         m_Toggles.emplace_back(toggle);
