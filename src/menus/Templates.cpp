@@ -1,6 +1,8 @@
 #include "menus/Templates.hpp"
 
 #include "menus/boosters/DialogBooster.hpp"
+#include "menus/empire/DialogEmpire.hpp"
+#include "menus/empire/DialogEmpireEntries.hpp"
 #include "menus/gifts/DialogHourlyReward.hpp"
 #include "menus/gifts/DialogSubscriptionDouble.hpp"
 #include "menus/gifts/DialogSubscriptionGift.hpp"
@@ -20,6 +22,12 @@ void AddMenuDialogs(std::vector<rt::Template>& templates) {
     AddDialogTemplates<DialogBooster, DialogStarterPack>(templates);
     AddDialogTemplates<DialogHourlyReward, DialogSubscriptionGift, DialogSubscriptionDouble>(templates);
     AddDialogTemplates<DialogCoins, DialogGems, DialogShop, DialogWatchMore, DialogWatchMoreCoins>(templates);
+    AddDialogTemplates<DialogEmpire>(templates);
+}
+
+void RegisterMenuResources() {
+    rt::RegisterTemplate(DialogEmpireTalentEntry::kTemplate, DialogEmpireTalentEntry::Build);
+    rt::RegisterTemplate(DialogEmpireTroopEntry::kTemplate, DialogEmpireTroopEntry::Build);
 }
 
 }  // namespace Tolvane
