@@ -42,6 +42,8 @@ public:
     /// Resumes the game and goes without a fade and without its hide actions.
     void HideImmediately();
     bool IsHiding() const { return isHiding_; }
+    /// For a caller that knows the dialog by its class name alone; `Dialog<T>::OnWillHide` otherwise.
+    void AddWillHideAction(rt::Action action) { willHideActions.Add(std::move(action)); }
 
     /// The canvas of the last `Show`; empty before the first.
     const rt::Ref<rt::ui::Canvas>& GetCanvas() const { return canvas_; }
