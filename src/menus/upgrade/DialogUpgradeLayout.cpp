@@ -18,7 +18,7 @@ using kit::Hue;
 constexpr std::array kCardTypes{EntityType::kStatue, EntityType::kMiner,  EntityType::kSword, EntityType::kArcher,
                                 EntityType::kSpear,  EntityType::kWizard, EntityType::kGiant};
 constexpr float kDetailsWidth = 290;
-constexpr float kActionHeight = 118;
+constexpr float kActionHeight = 132;
 constexpr rt::Vec2 kSkipSize{226, 52};
 
 /// A row of cards that scrolls sideways and fills its place.
@@ -101,7 +101,7 @@ void DialogUpgrade::BuildDetails(ui::Stack& row) {
     ui::AddArea(details, "Gap").FillHeight();
 
     ui::Area& action = ui::AddArea(details, "Action").FillWidth().Height(kActionHeight);
-    ui::Stack& buy = ui::AddColumn(action, "Buy", 6).Fill();
+    ui::Stack& buy = ui::AddColumn(action, "Buy", 6).Fill().Packed(ui::Pack::End);
     SkillMax = kit::Text(buy, "Max", "upgrade_max", kit::kHeading.Sized(20).Colored(kit::kGain)).FillWidth().Hidden();
     kit::TextButton& button = kit::Button(buy, "Upgrade", "upgrade_buy", Hue::kGreen, {240, 58});
     button.WithPrice(kit::Icon("coin")).OnClick(*this, &DialogUpgrade::OnUpgradeButtonClicked);
@@ -113,15 +113,12 @@ void DialogUpgrade::BuildDetails(ui::Stack& row) {
     BuildQueuePanels(action);
 }
 
-// Each lies over the buy button, which must be out of reach while a skill waits or the queue is full.
+// Each lies over the buy button, which must be out of reach while a skill waits or the queue is full. The skip buttons
+// stand above the buy button's place, so that a second tap on it spends nothing.
 void DialogUpgrade::BuildQueuePanels(ui::Box& action) {
     UpgradeControl& queue = *upgradeControl;
     ui::Stack& timing = ui::AddColumn(action, "Timing", 4).Backed(kit::Piece("card")).Padded(8);
     queue.timingPanel = timing.Floating().Fill().TakingTaps().Hidden();
-    ui::Stack& clock = ui::AddRow(timing, "Clock", 6);
-    ui::AddImage(clock, "Hourglass", kit::Icon("hourglass")).Sized(34);
-    queue.timingText = ui::AddLabel(clock, "Time", {}, kit::kHeading.Sized(26));
-
     ui::Area& skips = ui::AddArea(timing, "Skips").FillWidth().Height(kSkipSize.y);
     kit::TextButton& free = kit::Button(skips, "SkipFree", "upgrade_skip_free", Hue::kGreen, kSkipSize);
     queue.skipFreePanel = free.OnClick(queue, &UpgradeControl::OnSkipFreeButtonClick).Hidden();
@@ -137,6 +134,10 @@ void DialogUpgrade::BuildQueuePanels(ui::Box& action) {
     queue.skipByGemsPanel = byGems.Hidden();
     queue.gemsText = byGems.price->label;
     TutorialButton::Mark(byGems, "Skip");
+
+    ui::Stack& clock = ui::AddRow(timing, "Clock", 6);
+    ui::AddImage(clock, "Hourglass", kit::Icon("hourglass")).Sized(34);
+    queue.timingText = ui::AddLabel(clock, "Time", {}, kit::kHeading.Sized(26));
 
     ui::Stack& full = ui::AddColumn(action, "FullQueue", 4).Backed(kit::Piece("card")).Padded({12, 8});
     queue.fullQueuePanel = full.Floating().Fill().TakingTaps().Hidden();
