@@ -50,13 +50,14 @@ void DialogUpgrade::Build() {
 }
 
 void DialogUpgrade::BuildHeader(ui::Stack& board) {
-    ui::Stack& header = ui::AddRow(board, "Header", 14).FillWidth().Height(48);
+    ui::Stack& header = ui::AddRow(board, "Header", 14).FillWidth().Height(56);
     kit::IconButton(header, "Back", kit::Icon("back"), Hue::kBlue, 46)
         .OnClick(*this, &DialogUpgrade::OnBackButtonClicked);
     levelText = kit::Text(header, "Level", {}, kit::kHeading.Sized(26));
     ui::AddArea(header, "Gap").FillWidth();
 
-    freeCoins_ = CoinShopFreeUpgrade::AddTo(header.GetNode(), *this, 48);
+    freeCoins_ = CoinShopFreeUpgrade::AddTo(header.GetNode(), *this, 44);
+    freeCoins_->GetNode().Get<kit::Tile>().At(ui::kTop);  // Its amount hangs below it.
     buttonEmpire = kit::Button(header, "Empire", "upgrade_empire", Hue::kBlue, {150, 46})
                        .WithIcon(kit::Icon("crown"))
                        .OnClick(*this, &DialogUpgrade::OnEmpireButtonClicked);

@@ -18,7 +18,7 @@ namespace Tolvane {
 namespace {
 
 constexpr float kCellSide = 58;
-constexpr rt::Vec2 kPortraitSize{188, 120};
+constexpr rt::Vec2 kPortraitSize{188, 114};
 /// Levels that one look lasts, and the last look.
 constexpr int kLevelsPerTier = 10;
 constexpr int kTopTier = 3;
