@@ -49,8 +49,6 @@ void TrackUpgradeClick(std::string_view buttonName) {
     Analytics().TrackEventClick(Track::Category::DIALOG_UPGRADE, buttonName);
 }
 
-std::string ReminderOf(EntityType type, int skillIndex) { return rt::Format("{0}{1}", rt::EnumName(type), skillIndex); }
-
 /// A message of the tour, which waits for its "Yes".
 rt::Task<> SayInTour(UI::Tutorial& tour, std::string text) {
     const rt::TaskSource<> done;
@@ -284,7 +282,7 @@ void DialogUpgrade::OnUpgradeCompleted(EntityType entityType, int skillIndex) {
         card->SetSkin(upgradeManager->GetTotalSkill(entityType));
     }
     ShowUpgradingSkill(entityType, skillIndex, {}, false);
-    NotificationManager::RemoveNotification(NotificationManager::HashString(ReminderOf(entityType, skillIndex)));
+    NotificationManager::RemoveNotification(UpgradeControl::ReminderId(entityType, skillIndex));
     if (entityType == entityChoice && skillIndex == skillChoice) OnSkillClicked(entityType, skillIndex, {});
     UpdateAllRedDot();
     Module::Tracking().TrackUpgradeCharacter();

@@ -47,15 +47,17 @@ bool HasTexts(EntityType type, bool isRoman) {
     }
 }
 
+int AmountOf(const std::vector<Engine::Skill>& skills, int skill, int element) {
+    return skills.at(static_cast<std::size_t>(skill)).Elements.at(static_cast<std::size_t>(element)).Amount;
+}
+
 }  // namespace
 
 std::string DialogUpgrade::GetDescription(EntityType type, int index) const {
     const bool isRoman = Record::IsRoman();
     if (!HasTexts(type, isRoman) || (type == EntityType::kGiant && isRoman)) return {};
     const auto& skills = skillManager->GetEntitySkill(type)->Skills;
-    const auto amount = [&skills](int skill, int element) {
-        return skills.at(static_cast<std::size_t>(skill)).Elements.at(static_cast<std::size_t>(element)).Amount;
-    };
+    const auto amount = [&skills](int skill, int element) { return AmountOf(skills, skill, element); };
     const std::string& key = skills.at(static_cast<std::size_t>(index)).Description;
     const int level = GetCurrentLevel(type, index);
 
@@ -71,9 +73,7 @@ std::string DialogUpgrade::GetBonus(EntityType type, int index) const {
     const bool isRoman = Record::IsRoman();
     if (!HasTexts(type, isRoman)) return {};
     const auto& skills = skillManager->GetEntitySkill(type)->Skills;
-    const auto amount = [&skills](int skill, int element) {
-        return skills.at(static_cast<std::size_t>(skill)).Elements.at(static_cast<std::size_t>(element)).Amount;
-    };
+    const auto amount = [&skills](int skill, int element) { return AmountOf(skills, skill, element); };
 
     if (index == TrainingIndex(type, isRoman)) return rt::Format(" {0}ms", amount(index, 0));
     if (index == 0 && type == EntityType::kSword) return rt::Format(" +{0}\n +{1}%", amount(0, 0), amount(0, 1));

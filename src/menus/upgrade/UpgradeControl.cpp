@@ -58,6 +58,10 @@ float UpgradeControl::GetUpgradeHours(int currentLevel) {
     return static_cast<float>(currentLevel + 1) * kSecondsPerLevel / 3600.0f;
 }
 
+int UpgradeControl::ReminderId(EntityType type, int skillIndex) {
+    return NotificationManager::HashString(rt::Format("{0}{1}", rt::EnumName(type), skillIndex));
+}
+
 std::string UpgradeControl::ConvertTimeSpanToString(rt::TimeSpan timeSpan) {
     if (timeSpan.Hours() > 0) {
         return rt::Format("{0}:{1}:{2}s", timeSpan.Hours(), timeSpan.Minutes(), timeSpan.Seconds());
@@ -146,8 +150,7 @@ void UpgradeControl::StartUpgrade(EntityType type, int skillIndex) {
     const UpgradeTimingInfo& info = currentUpgradeSkills.emplace_back(type, skillIndex, currentLevel, hours);
     if (dialogUpgrade) dialogUpgrade->ShowUpgradingSkill(type, skillIndex, info.endTime - info.startTime, true);
     SaveCurrentUpgradeSkills();
-    const std::string reminder = rt::Format("{0}{1}", rt::EnumName(type), skillIndex);
-    NotificationManager::AddUpgradeNotification(NotificationManager::HashString(reminder), hours);
+    NotificationManager::AddUpgradeNotification(ReminderId(type, skillIndex), hours);
 }
 
 void UpgradeControl::UpgradeSkill(const UpgradeTimingInfo& info, bool withAnimation) {
@@ -267,8 +270,7 @@ void UpgradeControl::FinishEarlyWithoutScreen(Target target) {
     ServiceLocator::Resolve<UpgradeManager>().UpgradeSkill(target.type, target.skillIndex);
     RemoveAll(saved, target.type, target.skillIndex);
     Save(saved);
-    const std::string reminder = rt::Format("{0}{1}", rt::EnumName(target.type), target.skillIndex);
-    NotificationManager::RemoveNotification(NotificationManager::HashString(reminder));
+    NotificationManager::RemoveNotification(ReminderId(target.type, target.skillIndex));
 }
 
 void UpgradeControl::ShowNoVideoDialog(std::string_view descriptionKey) {

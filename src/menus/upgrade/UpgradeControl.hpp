@@ -46,6 +46,8 @@ public:
 
     /// The wait from a level to the next, in hours.
     static float GetUpgradeHours(int currentLevel);
+    /// The reminder of an upgrade that is on its way, as the notifications know it.
+    static int ReminderId(EntityType type, int skillIndex);
     /// "1:0:5s", "4:3s", "42s".
     static std::string ConvertTimeSpanToString(rt::TimeSpan timeSpan);
     /// Whether `OnUpgradeButtonClick` would start that skill: a place is free and it is not on its way already.
