@@ -153,6 +153,23 @@ TEST_F(UpgradeTest, TheWayToSkipFollowsTheTimeLeft) {
     EXPECT_NE(FindVisible("DialogNotEnough"), nullptr);
 }
 
+TEST_F(UpgradeTest, AnAdSkipThatOutlivesItsScreenStillRaisesTheSkillOnce) {
+    Raise(EntityType::kStatue, 0, 2);
+    DialogUpgrade& screen = OpenUpgrades();
+    Click("Upgrade", screen.GetNode());
+    RunFrames(2);
+    Click("SkipByAds", screen.GetNode());
+    ASSERT_TRUE(RunUntil([] { return FindVisible("HouseAd", rt::PersistentRoot()) != nullptr; }));
+    screen.GetNode().Destroy();
+    RunSeconds(5.5f);
+    Click("Close", Visible("HouseAd", rt::PersistentRoot()));
+    RunSeconds(3);
+
+    EXPECT_EQ(LevelOf(EntityType::kStatue, 0), 3);
+    EXPECT_TRUE(Saved().empty());
+    EXPECT_EQ(Wallet().GetCoins(), 5000 - 1600);
+}
+
 TEST_F(UpgradeTest, AWaitThatEndedWhileNoScreenRanIsAppliedQuietly) {
     std::vector<UpgradeTimingInfo> saved{{EntityType::kSword, 1, 0, 0.01f}, {EntityType::kArcher, 0, 0, 1.0f}};
     saved[0].endTime = rt::DateTime::Now() - rt::TimeSpan::FromMinutes(1);
