@@ -1,7 +1,12 @@
 #include "analytics/events/Track.hpp"
+#include "dialogs/DialogCustom.hpp"
+#include "dialogs/kit/Kit.hpp"
+#include "dialogs/spotlight/Tutorial.hpp"
 #include "engine/strategy/skill/DefaultSkillManager.hpp"
 #include "foundation/player/LevelStoreManager.hpp"
+#include "foundation/player/Record.hpp"
 #include "foundation/player/UpgradeManager.hpp"
+#include "foundation/scenes/PrefabManager.hpp"
 #include "menus/MenuTest.hpp"
 #include "menus/upgrade/ButtonSkill.hpp"
 #include "menus/upgrade/DialogUpgrade.hpp"
@@ -14,6 +19,15 @@
 
 namespace Tolvane {
 namespace {
+
+/// Stands in for the empire choice: the upgrade screen knows it only by its name.
+class DialogEmpire final : public Dialog<DialogEmpire> {
+public:
+    std::string GetScreen() const override { return "dialog_empire"; }
+
+private:
+    void Build() override { kit::Panel(*this, {}); }
+};
 
 class UpgradeTest : public MenuTest {
 protected:
@@ -275,6 +289,56 @@ TEST_F(UpgradeTest, TheTabReachesANewScreenAfterTheOldOneHasClosed) {
     Click("UpgradeTab");
     RunFrames(2);
     EXPECT_TRUE(second.GetNode().IsActive());
+}
+
+TEST_F(UpgradeTest, AfterTheEmpiresANewScreenIsTheTab) {
+    auto& prefabs = Resolve<PrefabManager>();
+    prefabs.inputDialog = {DialogTemplate<DialogEmpire>()};  // The rest are read already.
+    prefabs.LateInit();
+    const rt::Ref<DialogUpgrade> old = OpenUpgrades();
+    Click("Empire", old->GetNode());
+    RunSeconds(0.5f);
+    EXPECT_FALSE(old);
+    ASSERT_NE(rt::FindInScenes<DialogEmpire>(), nullptr);
+
+    Record::SetSelectedEmpire("roman");
+    rt::FindInScenes<DialogEmpire>()->Hide(true);
+    RunSeconds(0.5f);
+    ASSERT_TRUE(Menu().dialogUpgrade);
+    DialogUpgrade& rebuilt = *Menu().dialogUpgrade;
+    EXPECT_TRUE(rebuilt.GetNode().IsActive());
+    EXPECT_EQ(&rebuilt.Entities(), &rebuilt.m_RomanEntities);
+    EXPECT_FALSE(rebuilt.m_EntityLayout->GetNode().IsActive());
+    EXPECT_EQ(rebuilt.m_RomanEntities.at(1)->GetSkinName(), "lama0");
+
+    Click("BattleTab");
+    Click("UpgradeTab");
+    RunFrames(2);
+    EXPECT_TRUE(rebuilt.GetNode().IsActive());
+    Click("Upgrade", rebuilt.GetNode());
+    EXPECT_EQ(Wallet().GetCoins(), 5000 - 600);
+}
+
+TEST_F(UpgradeTest, TheGuidedTourPointsAtASkillTheBuyButtonAndASkip) {
+    DialogUpgrade& screen = OpenUpgrades();
+    screen.PlayGuidedTour();
+    const auto answer = [this] {
+        RunSeconds(0.5f);
+        rt::SceneRoot().FindAllInTree<ButtonCustom>().at(0)->GetNode().FindInTree<rt::ui::Button>()->Click();
+        RunSeconds(0.5f);
+    };
+    const auto tapInTheLight = [this](std::string_view name) {
+        UI::Tutorial* runner = rt::FindInScenes<UI::Tutorial>();
+        ASSERT_NE(runner, nullptr) << name;
+        Click(name, runner->GetNode());
+        RunSeconds(4);
+    };
+    answer();
+    tapInTheLight("Skill");
+    tapInTheLight("Buy");
+    answer();
+    tapInTheLight("Skip");
+    EXPECT_EQ(rt::FindInScenes<UI::Tutorial>(), nullptr);
 }
 
 TEST_F(UpgradeTest, APagerTurnsItsPagesOverInARing) {
