@@ -1,6 +1,9 @@
 #include "menus/Templates.hpp"
 
 #include "menus/boosters/DialogBooster.hpp"
+#include "menus/gifts/DialogHourlyReward.hpp"
+#include "menus/gifts/DialogSubscriptionDouble.hpp"
+#include "menus/gifts/DialogSubscriptionGift.hpp"
 #include "menus/rating/DialogRate.hpp"
 #include "menus/settings/DialogLangue.hpp"
 #include "menus/settings/DialogSettings.hpp"
@@ -16,6 +19,7 @@ namespace Tolvane {
 void AddMenuDialogs(std::vector<rt::Template>& templates) {
     AddDialogTemplates<DialogSettings, DialogLangue, DialogRate>(templates);
     AddDialogTemplates<DialogBooster, DialogStarterPack, DialogUpgrade>(templates);
+    AddDialogTemplates<DialogHourlyReward, DialogSubscriptionGift, DialogSubscriptionDouble>(templates);
     AddDialogTemplates<DialogCoins, DialogGems, DialogShop, DialogWatchMore, DialogWatchMoreCoins>(templates);
 }
 

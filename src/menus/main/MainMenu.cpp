@@ -14,6 +14,8 @@
 #include "foundation/services/ServiceLocator.hpp"
 #include "menus/boosters/DialogBooster.hpp"
 #include "menus/currency/GemBar.hpp"
+#include "menus/gifts/DialogHourlyReward.hpp"
+#include "menus/gifts/DialogSubscriptionGift.hpp"
 #include "menus/main/MenuClick.hpp"
 #include "menus/rating/DialogRate.hpp"
 #include "menus/rating/StorePage.hpp"
@@ -64,8 +66,10 @@ void MainMenu::OnStart() {
 }
 
 void MainMenu::OnUpdate() {
-    // Not every dialog that pauses the game resumes it, and the menu's timers and clouds need it running.
-    const bool hasPopUp = !GetPopUps().empty();
+    // Not every dialog that pauses the game resumes it, and the menu's timers and clouds need it running, also under
+    // a pop-up that leaves the game running.
+    const auto popUps = GetPopUps();
+    const bool hasPopUp = std::ranges::any_of(popUps, [](const DialogBase* popUp) { return popUp->PausesGame(); });
     if (std::exchange(hadPopUp_, hasPopUp) && !hasPopUp) rt::GetClock().timeScale = 1;
 }
 
@@ -219,9 +223,9 @@ std::string MainMenu::GetLangueText() {
     return code == "id" ? "Bahasa\nIndonesia" : Languages::NameOf(code);
 }
 
-void MainMenu::ShowHourlyGiftDialog() {}
+void MainMenu::ShowHourlyGiftDialog() { DialogHourlyReward::Create().Show(*canvasDialog, false); }
 
-void MainMenu::ShowSubscriptionGiftDialog() {}
+void MainMenu::ShowSubscriptionGiftDialog() { DialogSubscriptionGift::Create().Show(*canvasDialog, false); }
 
 void MainMenu::ShowStarterPackDialog() { DialogStarterPack::Create().Show(*canvasDialog, false); }
 
