@@ -44,8 +44,6 @@ public:
     bool IsHiding() const { return isHiding_; }
     /// Whether its last `Show` paused the game.
     bool PausesGame() const { return pausesGame_; }
-    /// For a caller that knows the dialog by its class name alone; `Dialog<T>::OnWillHide` otherwise.
-    void AddWillHideAction(rt::Action action) { willHideActions.Add(std::move(action)); }
 
     /// The canvas of the last `Show`; empty before the first.
     const rt::Ref<rt::ui::Canvas>& GetCanvas() const { return canvas_; }

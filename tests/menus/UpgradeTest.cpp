@@ -8,6 +8,7 @@
 #include "foundation/player/UpgradeManager.hpp"
 #include "foundation/scenes/PrefabManager.hpp"
 #include "menus/MenuTest.hpp"
+#include "menus/empire/DialogEmpire.hpp"
 #include "menus/upgrade/ButtonSkill.hpp"
 #include "menus/upgrade/DialogUpgrade.hpp"
 #include "menus/upgrade/EntityUpgrade.hpp"
@@ -19,15 +20,6 @@
 
 namespace Tolvane {
 namespace {
-
-/// Stands in for the empire choice: the upgrade screen knows it only by its name.
-class DialogEmpire final : public Dialog<DialogEmpire> {
-public:
-    std::string GetScreen() const override { return "dialog_empire"; }
-
-private:
-    void Build() override { kit::Panel(*this, {}); }
-};
 
 class UpgradeTest : public MenuTest {
 protected:
@@ -292,9 +284,6 @@ TEST_F(UpgradeTest, TheTabReachesANewScreenAfterTheOldOneHasClosed) {
 }
 
 TEST_F(UpgradeTest, AfterTheEmpiresANewScreenIsTheTab) {
-    auto& prefabs = Resolve<PrefabManager>();
-    prefabs.inputDialog = {DialogTemplate<DialogEmpire>()};  // The rest are read already.
-    prefabs.LateInit();
     const rt::Ref<DialogUpgrade> old = OpenUpgrades();
     Click("Empire", old->GetNode());
     RunSeconds(0.5f);

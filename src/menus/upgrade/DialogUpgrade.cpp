@@ -13,10 +13,10 @@
 #include "foundation/player/Record.hpp"
 #include "foundation/player/StoreManager.hpp"
 #include "foundation/player/UpgradeManager.hpp"
-#include "foundation/scenes/PrefabManager.hpp"
 #include "foundation/screen/TolvaneUI.hpp"
 #include "foundation/services/ServiceLocator.hpp"
 #include "menus/currency/GemBar.hpp"
+#include "menus/empire/DialogEmpire.hpp"
 #include "menus/main/MainMenu.hpp"
 #include "menus/main/MenuClick.hpp"
 #include "menus/shop/CoinShopFreeUpgrade.hpp"
@@ -35,7 +35,6 @@
 namespace Tolvane {
 namespace {
 
-constexpr const char* kEmpireDialog = "DialogEmpire";
 /// Each level of a training skill takes this many seconds off a unit's training.
 constexpr float kTrainingSecondsPerLevel = 0.1f;
 /// The counts of presses on the buy button that are worth a conversion.
@@ -132,10 +131,6 @@ void DialogUpgrade::Init() {
     creatorConfig = Engine::CreatorConfig::Load();
     levelText->SetKey("level", levelStoreManager->GetLastLevel());
     playCostText->SetText(rt::Format("{0}", levelStoreManager->GetLevelCost()));
-    // Only a game that has empires to choose from shows the way to them.
-    const auto& dialogs = ServiceLocator::Resolve<PrefabManager>().inputDialog;
-    buttonEmpire->SetVisible(std::any_of(dialogs.begin(), dialogs.end(),
-                                         [](const rt::Template& dialog) { return dialog.name == kEmpireDialog; }));
 
     const std::vector<rt::Ref<EntityUpgrade>>& cards = Entities();
     for (const auto& card : cards) {
@@ -339,8 +334,8 @@ void DialogUpgrade::OnEmpireButtonClicked() {
         }
     };
     OnWillHide(rt::Action(*canvas, [rebuild] {
-        DialogBase& empire = InstantiateDialog(kEmpireDialog).Get<DialogBase>();
-        empire.AddWillHideAction(rt::Action(TolvaneUI::GetCanvas(), rebuild));
+        DialogEmpire& empire = DialogEmpire::Create();
+        empire.OnWillHide(rt::Action(TolvaneUI::GetCanvas(), rebuild));
         empire.Show(TolvaneUI::GetCanvas(), false);
     }));
     Hide(true);
