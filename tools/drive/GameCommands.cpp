@@ -2,7 +2,9 @@
 #include "drive/Gallery.hpp"
 #include "drive/Script.hpp"
 #include "foundation/audio/AudioManager.hpp"
+#include "foundation/player/Record.hpp"
 #include "foundation/player/StoreManager.hpp"
+#include "foundation/screen/TolvaneUI.hpp"
 #include "foundation/services/ServiceLocator.hpp"
 #include "menus/main/MainMenu.hpp"
 #include "runtime/audio/SoundOutput.hpp"
@@ -59,6 +61,20 @@ void ExpectAudio(Game&, Arguments& arguments) {
     }
 }
 
+void OpenDialog(Game& game, Arguments& arguments) {
+    Tolvane::InstantiateDialog(arguments.Word())
+        .Get<Tolvane::DialogBase>()
+        .Show(Tolvane::TolvaneUI::GetCanvas(), false);
+    game.Step();
+}
+
+void ExpectEmpire(Game&, Arguments& arguments) {
+    const std::string empire = arguments.Word();
+    const std::string saved = Tolvane::Record::GetSelectedEmpire();
+    if (saved != empire) throw Failure(rt::Format("the army marches under {0}", saved));
+    if (!Tolvane::Record::IsEmpireUnlocked(empire)) throw Failure(empire + " is still locked");
+}
+
 void ShowGallery(Game& game, Arguments&) {
     if (!rt::HasScene("Gallery")) rt::RegisterScene("Gallery", BuildGallery);
     rt::LoadScene("Gallery");
@@ -111,6 +127,8 @@ Commands GetGameCommands() {
         {"until-menu", "wait for the main menu, and close the pop-up that it opens with", AwaitQuietMenu},
         {"expect-wallet COINS GEMS", "the wallet holds exactly that", ExpectWallet},
         {"expect-audio on|off on|off", "the music and the sound effects are switched so", ExpectAudio},
+        {"open DIALOG", "show a dialog, not paused, on the canvas that outlives scenes", OpenDialog},
+        {"expect-empire NAME", "the army marches under that empire, which is unlocked", ExpectEmpire},
         {"gallery", "show every widget of the kit", ShowGallery},
         {"give AMOUNT coins|gems", "add to the wallet", Give},
         {"ads work|empty|broken", "let the ad network work, have no ad, or fail to show one", SetAdConduct},
