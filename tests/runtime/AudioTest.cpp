@@ -28,7 +28,7 @@ TEST(MixerTest, ALoudSumIsTurnedDownAndAStopGlidesToSilence) {
     Samples block(400);
     mixer.Render(block);
     EXPECT_NEAR(block[100], 29200, 2);
-    EXPECT_NEAR(block[398], 29200 / 2, 300);
+    EXPECT_NEAR(block[398], 29200 / 2.0, 300);
 
     loop->stopped = true;
     mixer.Render(block);
