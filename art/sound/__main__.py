@@ -1,5 +1,6 @@
-"""Writes assets/Audio/ and prints what it measured in each file."""
+"""Writes assets/Audio/ and prints what it measured in each file; with --measure, only measures the files there."""
 
+import sys
 from pathlib import Path
 
 from sound import ambience, effects, mastering, music, synth
@@ -23,12 +24,16 @@ GROUPS = [
 
 
 def main():
+    only_measure = "--measure" in sys.argv[1:]
     FOLDER.mkdir(exist_ok=True)
     for makers, finish, level, loops in GROUPS:
         for name, make in makers.items():
-            synth.reseed(name)
             path = FOLDER / f"{name}.ogg"
-            channels = mastering.write(path, finish(make()), level, loops)
+            if only_measure:
+                channels = mastering.channels(path)
+            else:
+                synth.reseed(name)
+                channels = mastering.write(path, finish(make()), level, loops)
             print(mastering.check(path, channels, level, loops))
 
 

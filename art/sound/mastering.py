@@ -1,5 +1,6 @@
 """Brings a sound to its level, encodes it, and measures the file that the game will play."""
 
+import re
 import subprocess
 
 import numpy as np
@@ -42,6 +43,12 @@ def write(path, sound, target, loops):
     subprocess.run(["oggenc", "--quiet", "--raw", f"--raw-chan={sound.shape[1]}", f"--raw-rate={RATE}", "--quality=4",
                     "--serial=1", "-o", path, "-"], input=(sound * 32767).astype("<i2").tobytes(), check=True)
     return sound.shape[1]
+
+
+def channels(path):
+    """How many channels an encoded file has."""
+    info = subprocess.run(["ogginfo", path], capture_output=True, text=True, check=True).stdout
+    return int(re.search(r"Channels: (\d+)", info)[1])
 
 
 def check(path, channels, target, loops):
