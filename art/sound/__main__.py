@@ -1,6 +1,8 @@
 """Writes assets/Audio/ and prints what it measured in each file; with --measure, only measures the files there."""
 
+import re
 import sys
+from collections import defaultdict
 from pathlib import Path
 
 from sound import ambience, effects, mastering, music, synth
@@ -35,6 +37,12 @@ def main():
                 synth.reseed(name)
                 channels = mastering.write(path, finish(make()), level, loops)
             print(mastering.check(path, channels, level, loops))
+    variants = defaultdict(list)
+    for path in sorted(FOLDER.glob("*_[0-9].ogg")):
+        variants[re.sub(r"_\d$", "", path.stem)].append(path)
+    for name, paths in variants.items():
+        if len(paths) > 1:
+            print(f"{name:30}{len(paths)} numbered files, the closest two {mastering.likeness(paths):.2f} alike")
 
 
 main()
