@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "net/FrameReader.hpp"
 
 namespace net {
@@ -25,6 +27,15 @@ TEST(MessageTest, WholeFloatsStayFloats) {
 TEST(MessageTest, MalformedFramesAreRefused) {
     const std::string head = "\x94\x0a\x01\xa0";
     ASSERT_TRUE(Decode(Framed(head + "\x81\xa1k\x01")));
+    // Every kind and width that a frame may hold, nested as deeply as it may be.
+    const std::string kinds =
+        "\x9c\xc2\xc3\xca\x3f\x80\x00\x00\xcc\xff\xcd\xff\xff\xce\x7f\xff\xff\xff"
+        "\xd0\x80\xd3\xff\xff\xff\xff\x80\x00\x00\x00\xd9\x01x\xda\x00\x00\xe0\xdc\x00\x00"s;
+    const std::string deepest = std::string(9, '\x91') + "\x81\xa1k\x01";
+    const std::optional<Message> full = Decode(Framed(head + "\x82\xa1k" + kinds + "\xa1n" + deepest));
+    ASSERT_TRUE(full);
+    EXPECT_EQ(full->data.Get<Array>("k").at(7), Value(std::numeric_limits<std::int32_t>::min()));
+    EXPECT_FALSE(Decode(Framed(head + "\x81\xa1n\x91" + deepest)));
     const std::pair<const char*, std::string> cases[] = {
         {"empty", ""},
         {"no array", "\x01"},
@@ -36,6 +47,15 @@ TEST(MessageTest, MalformedFramesAreRefused) {
         {"number for key", head + "\x81\x01\x01"},
         {"object for key", head + "\x81\x80\x01"},
         {"nil", head + "\x81\xa1k\xc0"},
+        {"double", head + "\x81\xa1k\xcb" + std::string(8, '\0')},
+        {"bytes", head + "\x81\xa1k\xc4\x01\x00"s},
+        {"extension", head + "\x81\xa1k\xd4\x01\x00"s},
+        {"text cut short", head + "\x81\xa1k\xa5"
+                                  "abc"},
+        {"float cut short", head + "\x81\xa1k\xca\x00"s},
+        {"below 32 bits", head + "\x81\xa1k\xd3\xff\xff\xff\xff\x7f\xff\xff\xff"s},
+        {"65 fields", head + "\xde\x00\x41"s},
+        {"number for key deep down", head + "\x81\xa1k\x81\x01\x01"},
         {"beyond 32 bits", head + "\x81\xa1k\xce\xff\xff\xff\xff"},
         {"array of four billion", head + "\x81\xa1k\xdd\xff\xff\xff\xff"},
         {"nested too deeply", head + "\x81\xa1k" + std::string(20, '\x91') + "\x01"},
