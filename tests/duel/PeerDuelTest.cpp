@@ -21,9 +21,11 @@
 #include "menus/MenuTest.hpp"
 #include "net/Client.hpp"
 #include "net/DuelProtocol.hpp"
+#include "runtime/core/Clock.hpp"
 #include "runtime/json/Json.hpp"
 #include "runtime/os/Settings.hpp"
 #include "runtime/storage/Preferences.hpp"
+#include "runtime/text/EnumNames.hpp"
 #include "support/LocalServer.hpp"
 
 namespace Tolvane {
@@ -134,11 +136,13 @@ protected:
         std::vector<event::ExtensionResponse> responses;
 
         template <typename Test>
-        void Await(Test& test, const std::string& what, const std::function<bool()>& condition) {
+        void Await(Test& test, const std::string& what, const std::function<bool()>& condition,
+                   const std::function<void(const net::Event&)>& onEvent = {}) {
             test.RunUntilTrue(what, [&] {
                 while (std::optional<net::Event> next = NextEvent()) {
                     if (auto* response = std::get_if<event::ExtensionResponse>(&*next)) responses.push_back(*response);
                     joined += std::holds_alternative<event::RoomJoin>(*next);
+                    if (onEvent) onEvent(*next);
                 }
                 return condition();
             });
@@ -193,16 +197,39 @@ protected:
                                                    {DuelField::COMMAND, std::string(DuelCommand::SEND_BUNDLE)}});
     }
 
-    /// Lets everything sent so far arrive and be applied.
+    /// Lets everything sent so far arrive and be applied. Two round trips, since the server may answer the first ping
+    /// before it relays what the game had sent just ahead of it.
     void Settle() {
-        peer.StartLagMonitor(1000);
-        bool answered = false;
-        RunUntilTrue("a round trip", [&] {
-            while (std::optional<net::Event> next = peer.NextEvent())
-                answered |= std::holds_alternative<event::PingPong>(*next);
-            return answered;
-        });
+        for (int trip = 0; trip < 2; ++trip) {
+            peer.StartLagMonitor(1000);
+            bool answered = false;
+            peer.Await(
+                *this, "a round trip", [&] { return answered; },
+                [&](const net::Event& next) { answered |= std::holds_alternative<event::PingPong>(next); });
+        }
         RunFrames(3);
+    }
+
+    /// The commands of the entries for `id` in the bundles that the peer has received, in order.
+    std::vector<std::string> ListReceived(const std::string& id) const {
+        std::vector<std::string> commands;
+        for (const auto& response : peer.responses) {
+            if (response.cmd != DuelCommand::SEND_BUNDLE) continue;
+            for (const net::Value& wrapper : response.params.Get<net::Array>(DuelField::BUNDLE_LIST_OBJECT)) {
+                const net::Object& object = *wrapper.As<net::Object>();
+                if (object.Get<std::string>(DuelField::ENTITY_ID) != id) continue;
+                for (const net::Value& entry : object.Get<net::Array>(DuelField::BUNDLE_LIST_OBJECT)) {
+                    const net::Object& fields = *entry.As<net::Object>();
+                    std::string text = fields.Get<std::string>(DuelField::BUNDLE_COMMAND);
+                    if (const int* animation =
+                            fields.Get<net::Object>(DuelField::BUNDLE_DATA).Find<int>(DuelField::ACTION_ANIMATION)) {
+                        text += "=" + std::string(rt::EnumName(static_cast<Engine::ActionAnimation>(*animation)));
+                    }
+                    commands.push_back(std::move(text));
+                }
+            }
+        }
+        return commands;
     }
 
     Peer peer;
@@ -293,6 +320,52 @@ TEST_F(PeerDuelTest, ABundleDrivesOnlyTheSendersUnitsAndSkipsWhatIsMalformed) {
                             Entry(DuelCommand::UPDATE_POSITION, {{DuelField::VECTOR3, net::Array{3.0f, 0.0f, 0.0f}}})});
     Settle();
     EXPECT_FALSE(Hub().IsTaken("PUPPET01"));
+}
+
+TEST_F(PeerDuelTest, AnObjectsChangesGoOutAtMostFiveTimesASecondAndOnlyWhenTheyAreNews) {
+    using enum Engine::ActionAnimation;
+    EntityPvp& statue = *Hub().GetEntity(GetOwnStatueId());
+    Settle();
+    peer.responses.clear();
+    const auto sendAt = [&](float seconds, Engine::ActionAnimation animation) {
+        RunSeconds(seconds);
+        statue.SendAnimation(animation);
+    };
+
+    // The same animation is held back for a second, and a walking one for two. The statue may have shown one itself.
+    sendAt(1.1f, kIdle);
+    sendAt(1.5f, kIdle);
+    sendAt(0.1f, kWalk);
+    sendAt(1.5f, kWalk);
+    sendAt(1, kWalk);
+    RunSeconds(0.3f);
+    Settle();
+    EXPECT_EQ(ListReceived(GetOwnStatueId()), (std::vector<std::string>{"10=Idle", "10=Idle", "10=Walk", "10=Walk"}));
+
+    // Within one pass only the last animation goes, behind the blows; a fight lets the same one through again.
+    peer.responses.clear();
+    RunFrames(1);
+    statue.SendAnimation(kRun);
+    statue.SendTakeDame(1);
+    statue.SendFightInformation("nobody", kIdle);
+    statue.SendAnimation(kIdle);
+    RunSeconds(0.3f);
+    Settle();
+    EXPECT_EQ(ListReceived(GetOwnStatueId()), (std::vector<std::string>{"13", "12=Idle", "10=Idle"}));
+
+    // Nothing goes out while a dialog holds the game, and then only the latest.
+    peer.responses.clear();
+    rt::GetClock().timeScale = 0;
+    RunFrames(1);
+    statue.SendAnimation(kRun);
+    statue.SendAnimation(kWalk);
+    RunSeconds(1);
+    Settle();
+    EXPECT_TRUE(ListReceived(GetOwnStatueId()).empty());
+    rt::GetClock().timeScale = 1;
+    RunSeconds(0.3f);
+    Settle();
+    EXPECT_EQ(ListReceived(GetOwnStatueId()), (std::vector<std::string>{"10=Walk"}));
 }
 
 }  // namespace
