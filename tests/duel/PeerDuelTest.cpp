@@ -156,6 +156,15 @@ protected:
     };
 
     void SetUp() override {
+        MatchInLobby();
+        RunUntilScene(SceneNames::kDuel);
+        RunUntilTrue("the begin dialog", [] { return IsVisible("DialogBeginGamePvP"); });
+        peer.SendToRoom(DuelCommand::READY_GAME_SCENE);
+        peer.Await(*this, "the start", [] { return !IsVisible("DialogBeginGamePvP"); });
+    }
+
+    /// Up to the server's "2".
+    void MatchInLobby() {
         OpenLobby("127.0.0.1");
         peer.Connect("127.0.0.1", server.GetPort());
         peer.Await(*this, "the peer's connection", [this] { return peer.IsConnected(); });
@@ -168,10 +177,6 @@ protected:
         peer.Await(*this, "the match", [this] { return peer.joined == 2; });
         peer.SendToRoom(DuelCommand::READY_LOBBY);
         peer.Await(*this, "the announcement", [this] { return peer.HasReceived(DuelCommand::ENTER_GAME_SCENE); });
-        RunUntilScene(SceneNames::kDuel);
-        RunUntilTrue("the begin dialog", [] { return IsVisible("DialogBeginGamePvP"); });
-        peer.SendToRoom(DuelCommand::READY_GAME_SCENE);
-        peer.Await(*this, "the start", [] { return !IsVisible("DialogBeginGamePvP"); });
     }
 
     static EntityPvpManager& Hub() { return *EntityPvpManager::Instance(); }
@@ -234,6 +239,46 @@ protected:
 
     Peer peer;
 };
+
+/// Matched, and no further.
+class UnstartedDuelTest : public PeerDuelTest {
+protected:
+    void SetUp() override { MatchInLobby(); }
+
+    static bool IsInGameRoom() { return GameServerConnection::Connection()->IsInGameRoom(); }
+};
+
+TEST_F(UnstartedDuelTest, TheBeginDialogsWayOutLeavesTheRoomAndTheNextVisitFindsAMatch) {
+    RunUntilScene(SceneNames::kDuel);
+    RunUntilTrue("the begin dialog", [] { return IsVisible("DialogBeginGamePvP"); });
+    RunSeconds(10.5f);
+    Click("Exit", Visible("DialogBeginGamePvP"));
+    RunUntilScene(SceneNames::kMainMenu);
+    EXPECT_FALSE(IsInGameRoom());
+    peer.Await(*this, "the game's leave", [this] { return peer.GetLastJoinedRoom()->userCount == 1; });
+
+    peer.LeaveRoom();
+    peer.SendToZone(DuelCommand::QUICK_PLAY, {{DuelField::CP, 1}, {DuelField::VERSION_CODE, Utils::GetVersionCode()}});
+    // The way home ends in the shop.
+    RunSeconds(0.6f);
+    Click("BattleTab");
+    Click("Online");
+    RunUntilScene(SceneNames::kLobby);
+    // Back in the lobby, and then in a room with the game.
+    peer.Await(*this, "a second match", [this] { return peer.joined == 4; });
+    peer.SendToRoom(DuelCommand::READY_LOBBY);
+    RunUntilTrue("the announcement", [] { return IsVisible("Found"); });
+}
+
+TEST_F(UnstartedDuelTest, AnOpponentGoneBeforeTheStartSendsThePlayerBackToTheQueue) {
+    peer.LeaveRoom();
+    RunUntilScene(SceneNames::kDuel);
+    RunUntilTrue("the notice", [] { return IsVisible("OpponentExit"); });
+    EXPECT_FALSE(IsVisible("DialogBeginGamePvP"));
+    RunUntilScene(SceneNames::kLobby);
+    EXPECT_FALSE(IsInGameRoom());
+    RunUntilTrue("the queue", [] { return IsVisible("Finding"); });
+}
 
 TEST_F(PeerDuelTest, TheOpponentAddsOnlyNewUnitsOfKnownKindsToItsOwnArmy) {
     const auto sword = static_cast<int>(EntityType::kSword);
