@@ -226,8 +226,8 @@ protected:
                 for (const net::Value& entry : object.Get<net::Array>(DuelField::BUNDLE_LIST_OBJECT)) {
                     const net::Object& fields = *entry.As<net::Object>();
                     std::string text = fields.Get<std::string>(DuelField::BUNDLE_COMMAND);
-                    if (const int* animation =
-                            fields.Get<net::Object>(DuelField::BUNDLE_DATA).Find<int>(DuelField::ACTION_ANIMATION)) {
+                    const auto* data = fields.Find<net::Object>(DuelField::BUNDLE_DATA);
+                    if (const int* animation = data ? data->Find<int>(DuelField::ACTION_ANIMATION) : nullptr) {
                         text += "=" + std::string(rt::EnumName(static_cast<Engine::ActionAnimation>(*animation)));
                     }
                     commands.push_back(std::move(text));
@@ -370,6 +370,8 @@ TEST_F(PeerDuelTest, ABundleDrivesOnlyTheSendersUnitsAndSkipsWhatIsMalformed) {
 TEST_F(PeerDuelTest, AnObjectsChangesGoOutAtMostFiveTimesASecondAndOnlyWhenTheyAreNews) {
     using enum Engine::ActionAnimation;
     EntityPvp& statue = *Hub().GetEntity(GetOwnStatueId());
+    // The begin dialog gives the game its time back as it fades.
+    ASSERT_TRUE(RunUntil([] { return rt::GetClock().timeScale == 1; }));
     Settle();
     peer.responses.clear();
     const auto sendAt = [&](float seconds, Engine::ActionAnimation animation) {
@@ -377,40 +379,42 @@ TEST_F(PeerDuelTest, AnObjectsChangesGoOutAtMostFiveTimesASecondAndOnlyWhenTheyA
         statue.SendAnimation(animation);
     };
 
-    // The same animation is held back for a second, and a walking one for two. The statue may have shown one itself.
-    sendAt(1.1f, kIdle);
-    sendAt(1.5f, kIdle);
-    sendAt(0.1f, kWalk);
-    sendAt(1.5f, kWalk);
-    sendAt(1, kWalk);
+    // The same animation is held back for a second, and a walking one for two. These are none that a statue shows, and
+    // each that is sent has a pass of its own.
+    sendAt(0, kDefenseIdle1);
+    sendAt(1.5f, kDefenseIdle1);
+    sendAt(0.3f, kMoveSlowly);
+    sendAt(1.5f, kMoveSlowly);
+    sendAt(1, kMoveSlowly);
     RunSeconds(0.3f);
     Settle();
-    EXPECT_EQ(ListReceived(GetOwnStatueId()), (std::vector<std::string>{"10=Idle", "10=Idle", "10=Walk", "10=Walk"}));
+    EXPECT_EQ(ListReceived(GetOwnStatueId()),
+              (std::vector<std::string>{"10=Defense_idle1", "10=Defense_idle1", "10=Move_slowly", "10=Move_slowly"}));
 
     // Within one pass only the last animation goes, behind the blows; a fight lets the same one through again.
     peer.responses.clear();
     RunFrames(1);
     statue.SendAnimation(kRun);
     statue.SendTakeDame(1);
-    statue.SendFightInformation("nobody", kIdle);
-    statue.SendAnimation(kIdle);
+    statue.SendFightInformation("nobody", kGoOut);
+    statue.SendAnimation(kGoOut);
     RunSeconds(0.3f);
     Settle();
-    EXPECT_EQ(ListReceived(GetOwnStatueId()), (std::vector<std::string>{"13", "12=Idle", "10=Idle"}));
+    EXPECT_EQ(ListReceived(GetOwnStatueId()), (std::vector<std::string>{"13", "12=GoOut", "10=GoOut"}));
 
     // Nothing goes out while a dialog holds the game, and then only the latest.
     peer.responses.clear();
     rt::GetClock().timeScale = 0;
     RunFrames(1);
     statue.SendAnimation(kRun);
-    statue.SendAnimation(kWalk);
+    statue.SendAnimation(kGoBack);
     RunSeconds(1);
     Settle();
     EXPECT_TRUE(ListReceived(GetOwnStatueId()).empty());
     rt::GetClock().timeScale = 1;
     RunSeconds(0.3f);
     Settle();
-    EXPECT_EQ(ListReceived(GetOwnStatueId()), (std::vector<std::string>{"10=Walk"}));
+    EXPECT_EQ(ListReceived(GetOwnStatueId()), (std::vector<std::string>{"10=GoBack"}));
 }
 
 }  // namespace
