@@ -15,8 +15,9 @@ namespace {
 constexpr rt::Vec2 kCameraStart{3, 11};
 constexpr rt::Vec2 kLongestScroll{46, 46 * 0.46630767f};
 
-/// The software renderer drops a pixel here and there between triangles; a real gap is a whole line of them.
-constexpr int kStrayChannels = 200;
+/// The software renderer drops single pixels along the seams between triangles; a real gap is a run of them side by
+/// side.
+constexpr int kStrayPixels = 20;
 
 class BackgroundTest : public RuntimeTest {
 protected:
@@ -33,14 +34,23 @@ protected:
         RunFrames();
     }
 
-    /// The colour channels that change with what lies behind the scenery.
+    /// The pixels that change with what lies behind the scenery and have a neighbour on their row that does too.
     int CountSeeThrough() {
         camera->background = rt::kBlack;
         const rt::Snapshot onBlack = rt::GetDisplay().Capture();
         camera->background = rt::kWhite;
         const rt::Snapshot onWhite = rt::GetDisplay().Capture();
+        const auto seeThrough = [&](std::size_t pixel) {
+            for (std::size_t at = pixel * 3; at < pixel * 3 + 3; ++at) {
+                if (onWhite.rgb[at] - onBlack.rgb[at] > 24) return true;
+            }
+            return false;
+        };
         int count = 0;
-        for (std::size_t at = 0; at < onBlack.rgb.size(); ++at) count += onWhite.rgb[at] - onBlack.rgb[at] > 24;
+        const auto width = static_cast<std::size_t>(onBlack.width);
+        for (std::size_t pixel = 0; pixel + 1 < onBlack.rgb.size() / 3; ++pixel) {
+            count += (pixel + 1) % width != 0 && seeThrough(pixel) && seeThrough(pixel + 1);
+        }
         return count;
     }
 
@@ -57,7 +67,7 @@ TEST_F(BackgroundTest, EveryBattlefieldCoversTheWidestWindowOverTheWholeScroll) 
         Load(index);
         for (const float share : {0.0f, 0.35f, 0.7f, 1.0f}) {
             ScrollTo(share);
-            EXPECT_LT(CountSeeThrough(), kStrayChannels) << fmt::format("battlefield {} at {}", index, share);
+            EXPECT_LT(CountSeeThrough(), kStrayPixels) << fmt::format("battlefield {} at {}", index, share);
         }
     }
 }

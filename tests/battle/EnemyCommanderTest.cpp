@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "battle/MatchTest.hpp"
+#include "battle/level/LevelGeometry.hpp"
 #include "engine/components/Health.hpp"
 #include "engine/entities/EnemyControlDual.hpp"
 #include "engine/entities/Statue.hpp"
@@ -107,6 +108,30 @@ TEST_F(EnemyCommanderTest, ItThinksOfRetreatOnceHalfOfTheAttackedArmyHasFallen) 
     Kill(kSword, 1);
     RunFrames(2);
     EXPECT_TRUE(Commander().IsWeakerForRetreat());
+}
+
+// What the commander weighs up is taken at the start of every step.
+TEST_F(EnemyCommanderTest, ThePlayersArmyIsInItsAreaOnlyWhileAttackingWithOneUnitTenPastTheCentre) {
+    using FactionType::kAlly;
+    SetPeacefulEnemy();
+    StartLevel(kLowDual);
+    RunFrames();
+    const Engine::ILevelManager& flow = level->GetLevelManager();
+    const int before = flow.GetPopulationCount().AllyCount;
+
+    const float center = LevelGeometry::kCenter.x;
+    Spawn(kSword, kAlly, rt::Vec3(center + 10.5f, 1));
+    for (int count = 0; count < 9; ++count) Spawn(kSword, kAlly, rt::Vec3(center - 4, 1));
+    RunFrames();
+    EXPECT_EQ(flow.GetPopulationCount().AllyCount, before + 10);
+    EXPECT_FALSE(flow.GetEnemyPosition());
+
+    level->Attack();
+    RunFrames();
+    EXPECT_TRUE(flow.GetEnemyPosition());
+    level->Defense();
+    RunFrames();
+    EXPECT_FALSE(flow.GetEnemyPosition());
 }
 
 TEST_F(EnemyCommanderTest, AHighDefenseLevelSendsATenthOfWhatIsWritten) {

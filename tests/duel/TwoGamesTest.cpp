@@ -223,7 +223,8 @@ TEST_F(TwoGamesTest, QuitAndRematch) {
     PlayThroughAdTo(*ada, "MainMenu");
     PlayUntilSeen(*bo, "DialogVictoryPvp");
 
-    bo->Do("tap Double\nuntil HouseAd\nwait 5.2\ntap HouseAd/Close");
+    // The winner may just have seen the match's closing advertisement, and another is refused for a second after one.
+    bo->Do("wait 1.5\ntap Double\nuntil HouseAd\nwait 5.2\ntap HouseAd/Close");
     Both("until-menu");
     ada->Do("expect-wallet 5000 0");
     bo->Do("expect-wallet 7000 0");

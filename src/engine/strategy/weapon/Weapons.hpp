@@ -5,6 +5,7 @@
 #include "engine/strategy/shooter/IShooter.hpp"
 #include "engine/strategy/timing/Reloader.hpp"
 #include "engine/strategy/weapon/IWeapon.hpp"
+#include "runtime/core/Math.hpp"
 
 namespace Tolvane::Engine {
 
@@ -55,6 +56,8 @@ public:
 
     float Delay = 0;
     bool isFake = false;
+    /// Kept for whoever aims the weapon by hand; a shot goes where its shooter decides.
+    rt::Vec3 Destination;
 
     void SetOnShoot(rt::Action callback) { shootCallback = std::move(callback); }
     void SetDelayShoot(float seconds) { Delay = seconds; }
@@ -74,7 +77,13 @@ public:
                  Shootable& shootable)
         : AimedWeapon(type, std::move(shootReloader), shootable), shooter(std::move(shooter)) {}
 
+    /// Kept for whoever aims the weapon by hand; a heal goes to its patient.
+    rt::Vec3 Destination;
+
     void SetOnShoot(rt::Callback<void(rt::Action release)> callback) { shootCallback = std::move(callback); }
+
+    float GetShootProgress() const { return GetProgress(); }
+    bool ShootIsReady() const { return IsReady(); }
 
 private:
     void Fire() override;
@@ -93,6 +102,8 @@ public:
                 std::unique_ptr<IReloader> shootReloader, std::unique_ptr<IShooter> shooter, Shootable& shootable);
 
     bool isFake = false;
+    /// Kept for whoever aims the weapon by hand; a spell lands on its target.
+    rt::Vec3 Destination;
 
     bool BeginShoot(Entity* enemyTarget) override { return Aim(enemyTarget); }
     bool BeginSpawn() override;
@@ -104,6 +115,8 @@ public:
 
     float GetSpawnProgress() const { return spawnReloader->GetProgress(); }
     bool SpawnIsReady() const { return spawnReloader->IsReady(); }
+    float GetShootProgress() const { return GetProgress(); }
+    bool ShootIsReady() const { return IsReady(); }
 
     // At once, whatever the reloaders say.
     Entity* SpawnForce();
