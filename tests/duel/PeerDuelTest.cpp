@@ -72,6 +72,18 @@ protected:
 
     static bool IsVisible(std::string_view name) { return FindVisible(name) != nullptr; }
 
+    /// A new start of the game into the main menu, with those members of "pvp_config_v2" changed from the first.
+    void OpenMenuWith(const std::vector<std::pair<std::string, rt::Json>>& members) {
+        if (!ServiceLocator::HasService("PrefabManager")) StartServices();
+        RestartRuntime();
+        StartServices();
+        auto& config = Resolve<ConfigManager>();
+        rt::Json document(config.GetDocument(ConfigKey::PvpConfig));
+        for (const auto& [member, value] : members) document.Set(member, value);
+        config.SetDefaultString(ConfigKey::PvpConfig, document.Dump());
+        RunUntilScene(SceneNames::kMainMenu);
+    }
+
     /// Into the menu as a player called Ada, and on into the lobby.
     void OpenLobby(const std::string& addresses) {
         PointAt(addresses);
@@ -109,23 +121,27 @@ TEST_F(DuelScreensTest, TheServerThatAnswersIsChosenOverASilentOne) {
 }
 
 TEST_F(DuelScreensTest, TheConfiguredServersApplyFromTheFirstVisitAndTheSettingsOverThem) {
-    const SilentServer silent(server.GetPort());
     // The settings name no addresses, so the configuration's hold.
-    options.settingsFile = folder.Write(
-        "settings.json",
-        fmt::format(R"({{"duel": {{"login_code": "{}", "common_port": {}}}}})", kLoginCode, server.GetPort()));
-    StartServices();
-    RestartRuntime();
-    StartServices();
-    auto& config = Resolve<ConfigManager>();
-    const rt::Json servers =
-        rt::Json(config.GetDocument(ConfigKey::PvpConfig)).Set("server_ips", "127.0.0.2,127.0.0.1");
-    config.SetDefaultString(ConfigKey::PvpConfig, servers.Dump());
-    RunUntilScene(SceneNames::kMainMenu);
+    options.settingsFile = folder.Write("settings.json", R"({"duel": {}})");
+    OpenMenuWith({{"server_ips", "127.0.0.2,127.0.0.1"}});
     EXPECT_EQ(PvpManager::GetServer_IPS(), "127.0.0.2,127.0.0.1");
 
     rt::Settings::Current().Override("duel.server_ips", "127.0.0.3");
     EXPECT_EQ(PvpManager::GetServer_IPS(), "127.0.0.3");
+}
+
+TEST_F(DuelScreensTest, TheOnlineButtonIsLockedBelowItsLevelWhileTheLockIsOn) {
+    const struct {
+        bool enable;
+        int level;
+        bool isLocked;
+    } cases[] = {{true, 99, true}, {true, 1, false}, {false, 99, false}};
+    for (const auto& [enable, level, isLocked] : cases) {
+        OpenMenuWith({{"enable", enable}, {"level_unlock", level}});
+        EXPECT_EQ(Menu().onlineButton->interactable, !isLocked) << enable << " " << level;
+        EXPECT_EQ(Menu().unlockPanel->IsActiveSelf(), isLocked) << enable << " " << level;
+        if (isLocked) EXPECT_EQ(Menu().unlockText->GetText(), "Lv.99");
+    }
 }
 
 /// An opponent that is a bare client, matched with the game and through the start of the duel.
