@@ -102,7 +102,10 @@ bool IsWellFormed(const std::string& frame) {
     std::size_t offset = 0;
     msgpack::object_handle tree;
     try {
-        tree = msgpack::unpack(payload.data(), payload.size(), offset);
+        // Without limits it believes the counts of a spoiled frame and asks for gigabytes.
+        const std::size_t most = payload.size();
+        tree = msgpack::unpack(payload.data(), payload.size(), offset, nullptr, nullptr,
+                               msgpack::unpack_limit(most, kMostFields, most, most, most, 64));
     } catch (const std::exception&) {
         return false;
     }
