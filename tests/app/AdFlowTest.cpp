@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "dialogs/SpinnerDialogs.hpp"
 #include "foundation/audio/AudioManager.hpp"
 #include "foundation/audio/AudioPlayer.hpp"
 #include "foundation/config/ConfigManager.hpp"
@@ -9,6 +10,8 @@
 #include "monetisation/ads/AdHelper.hpp"
 #include "monetisation/ads/AdsContoller.hpp"
 #include "monetisation/ads/NullAds.hpp"
+#include "runtime/core/Assets.hpp"
+#include "runtime/os/Settings.hpp"
 #include "runtime/scene/Template.hpp"
 #include "runtime/ui/Button.hpp"
 #include "sdk/ads/HouseAd.hpp"
@@ -99,6 +102,36 @@ INSTANTIATE_TEST_SUITE_P(
                     Outcome{"NeverStarts", {.start = Reply::Stall}, {}, "none;", "ad_not_initialized"}),
     testing::PrintToStringParamName());
 
+TEST_F(AdFlowTest, AWatchedAdIsReportedInOrderAndItsKeyNowhere) {
+    Start();
+    const auto isAboutAds = [](const std::string& line) {
+        return line.starts_with("track_ad") || line.find("conv") < line.find(' ');
+    };
+    std::vector<std::string> before = SentLines();
+    std::erase_if(before, [&](const std::string& line) { return !isAboutAds(line); });
+
+    RequestReward();
+    CloseAdAfter(5.1f);
+    ExpectEndedWith("reward;");
+
+    std::vector<std::string> lines = SentLines();
+    std::erase_if(lines, [&](const std::string& line) { return !isAboutAds(line); });
+    lines.erase(lines.begin(), lines.begin() + std::ssize(before));
+    EXPECT_THAT(lines,
+                testing::ElementsAre(R"(track_ad {"category":"test","ad_format":"rewarded","ad_result":"ad_start"})",
+                                     R"(conv_rewarded_completed {})",
+                                     R"(track_ad {"ad_format":"rewarded","ad_result":"completed","message":""})",
+                                     R"(track_ad {"category":"test","ad_format":"rewarded","ad_result":"ad_done"})",
+                                     R"(conversion_watch_ad {})", R"(conversion_watch_ad_1_times {})"));
+
+    const std::string key = rt::Settings::Current().GetString("ads.sdk_key");
+    ASSERT_FALSE(key.empty());
+    EXPECT_FALSE(WasLogged(key));
+    for (const char* file : {kAnalyticsFile, kAttributionFile}) {
+        EXPECT_EQ(rt::ReadFile(rt::os::RunDataFolder() + "/" + file).find(key), std::string::npos) << file;
+    }
+}
+
 TEST_F(AdFlowTest, AnAdThatLoadsOnARetryIsShown) {
     Network().conduct.load = Reply::Fail;
     Start();
@@ -135,6 +168,29 @@ TEST_F(AdFlowTest, AnInterstitialContinuesAfterItsAdOrAtOnceWithoutAds) {
     Resolve<StoreManager>().SetNoAds(true);
     AdsContoller::GetInstance().ShowStartGameInterstitial("test", Note("continued;"));
     EXPECT_EQ(notes, "continued;");
+}
+
+TEST_F(AdFlowTest, AnInterstitialWithoutAnAdStillContinuesOnce) {
+    const std::pair<sdk::LocalAdMediation::Conduct, const char*> cases[] = {
+        {{.load = Reply::Fail}, "ad_not_loaded"},
+        {{.show = Reply::Fail}, "ad_error"},
+        {{.start = Reply::Stall}, "ad_not_initialized"},
+    };
+    for (const auto& [conduct, reported] : cases) {
+        RestartRuntime();
+        Network().conduct = conduct;
+        Start();
+        AdsContoller::GetInstance().ShowEndGameInterstitial("test", Note("continued;"));
+        ExpectEndedWith("continued;");
+        EXPECT_EQ(rt::FindInScenes<DialogWaiting>(), nullptr);
+        std::vector<std::string> lines = SentLines();
+        std::erase_if(lines, [](const std::string& line) { return !line.starts_with(R"(track_ad {"category")"); });
+        ASSERT_FALSE(lines.empty());
+        EXPECT_EQ(lines.back(),
+                  fmt::format(R"(track_ad {{"category":"test","ad_format":"interstitial","ad_result":"{}",)"
+                              R"("screen":"dialog_wating"}})",
+                              reported));
+    }
 }
 
 TEST_F(AdFlowTest, OneHideUndoesAnyNumberOfShows) {

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "DialogFixture.hpp"
+#include "dialogs/DialogCustom.hpp"
 #include "dialogs/DialogNotEnough.hpp"
 #include "dialogs/SpinnerDialogs.hpp"
 #include "dialogs/kit/Kit.hpp"
@@ -125,6 +126,33 @@ TEST_F(DialogTest, ReportsItsScreenAndOneClickForADoubleTap) {
                 ElementsAre(wideShown, R"(screen_shown {"screen_name":"dialog_wating"})", wideShown,
                             R"(track_click {"category":"wide","button_name":"button_close","screen":"dialog_wide"})",
                             "screen_shown {}"));
+}
+
+TEST_F(DialogTest, TheMessageBoxsButtonsActInOrderAndLeaveClosingToTheirActions) {
+    DialogCustom& box = DialogCustom::Create("Go on?", {{"Yes", Note("yes")}, {"No", Note("no")}});
+    rt::Node& ready = ui::AddButton(canvas, "Later").GetNode();
+    rt::Node* const readyMade[] = {&ready};
+    box.Initialize("Go on, or later?", readyMade);
+    box.Show(canvas, true);
+    RunSeconds(0.3f);
+
+    const auto buttons = box.GetNode().FindAllInTree<ButtonCustom>();
+    ASSERT_EQ(buttons.size(), 2u);
+    EXPECT_EQ(buttons[0]->GetText(), "Yes");
+    EXPECT_EQ(buttons[1]->GetText(), "No");
+    Tap(buttons[1]->GetNode());
+    Tap(buttons[0]->GetNode());
+    RunSeconds(0.3f);
+    EXPECT_THAT(events, ElementsAre("no", "yes"));
+    EXPECT_FALSE(box.IsHiding());
+    EXPECT_EQ(box.GetMessage(), "Go on, or later?");
+    EXPECT_EQ(ready.GetParent(), buttons[0]->GetNode().GetParent());
+
+    DialogCustom& silent = DialogCustom::Create("Only this", std::vector<DialogCustom::Choice>());
+    silent.Show(canvas, true);
+    RunSeconds(0.3f);
+    EXPECT_TRUE(silent.GetNode().FindAllInTree<ButtonCustom>().empty());
+    EXPECT_EQ(silent.GetMessage(), "Only this");
 }
 
 TEST_F(DialogTest, CreatingOneWithoutATemplateFails) {

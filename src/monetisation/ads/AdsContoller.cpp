@@ -92,6 +92,7 @@ void AdsContoller::OnShowRewardedAds(const RewardedRequest& request, AdsResult r
     if (result == AdsResult::kShowCancel || result == AdsResult::kShowError) return request._closeCallback();
     if (result != AdsResult::kShowSuccess) return request._noVideoCallback();
 
+    rt::log::Info("Rewarding the ad of {}", request._trackCategory);
     request._rewardCallback();
     Module::Tracking().TrackConversionWatchAd();
     SetWatchCount(SaturatingAdd(GetWatchCount(), 1));
