@@ -42,9 +42,10 @@ void Mixer::Render(std::span<std::int16_t> output) {
         const float peak = std::max(std::abs(sum_[index]), std::abs(sum_[index + 1]));
         late_[slot] = {sum_[index], sum_[index + 1]};
         cuts_[slot] = peak > kCeiling ? 1 - kCeiling / peak : 0;
+        if (cuts_[slot] > 0) lastCut_ = frame_;
 
         limit_ = std::min(limit_ + (1 - limit_) * kRelease, 1 - heardCut);
-        for (std::size_t age = 0; age < kLookahead; ++age) {
+        for (std::size_t age = 0; age < kLookahead && frame_ - lastCut_ < kLookahead; ++age) {
             const float cut = cuts_[(frame_ + kLookahead - age) % kLookahead];
             if (cut > 0) limit_ = std::min(limit_, 1 - cut * static_cast<float>(age + 1) / kLookahead);
         }

@@ -49,6 +49,8 @@ private:
     std::array<std::array<float, 2>, kLookahead> late_{};
     std::array<float, kLookahead> cuts_{};
     std::size_t frame_ = 0;
+    /// The last frame that needed the gain lowered; long ago, nothing is waiting.
+    std::size_t lastCut_ = 0;
 };
 
 }  // namespace rt::audio
