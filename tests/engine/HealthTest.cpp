@@ -128,6 +128,22 @@ TEST_F(HealthTest, AFallenStatueLeavesARuinThatStaysDown) {
     EXPECT_FLOAT_EQ(ruin->GetTime(), 1);
 }
 
+TEST_F(HealthTest, AFallenBossEndsTheLevelAtOnceAndItsBodyFadesLikeAnyOther) {
+    Fell<BossDropper>(kEnemy);
+    EXPECT_CALL(*level, LevelCompleted(true));
+    RunSeconds(1.2f);
+    testing::Mock::VerifyAndClearExpectations(level);
+
+    EXPECT_FALSE(view->FindInTree<Ghost>());
+    const rt::Ref<rt::Rig> body = view->FindInTree<rt::Rig>();
+    ASSERT_TRUE(body);
+    EXPECT_EQ(body->GetAnimation(), "Die");
+    RunSeconds(1.6f);
+    EXPECT_TRUE(body);
+    RunSeconds(0.4f);
+    EXPECT_FALSE(body);
+}
+
 TEST_F(HealthTest, ARuinWithoutADeathAnimationStillEndsTheLevel) {
     const auto bare =
         rt::RigData::Read(rt::Json::Parse(R"({"bones": [], "slots": [], "skins": {"Enemy0": {}}, "animations": {}})"));
