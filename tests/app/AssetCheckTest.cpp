@@ -1,0 +1,301 @@
+// The asset check: every file under assets/ reads as the game reads its kind, and every sprite, clip, skin, tree task
+// and text key that the code or the data names is there, in every language.
+
+#include <gmock/gmock.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <regex>
+#include <set>
+#include <sstream>
+
+#include "dialogs/Dialog.hpp"
+#include "foundation/audio/AudioCatalogue.hpp"
+#include "foundation/scenes/PrefabManager.hpp"
+#include "menus/shop/DialogShop.hpp"
+#include "runtime/audio/Clip.hpp"
+#include "runtime/behavior/TreeScript.hpp"
+#include "runtime/core/Assets.hpp"
+#include "runtime/json/Json.hpp"
+#include "runtime/render/Picture.hpp"
+#include "runtime/rig/RigData.hpp"
+#include "runtime/scene/Scenes.hpp"
+#include "runtime/scene/Template.hpp"
+#include "runtime/ui/Canvas.hpp"
+#include "support/GameTest.hpp"
+
+namespace Tolvane {
+namespace {
+
+namespace fs = std::filesystem;
+
+using testing::IsEmpty;
+
+/// The budget of the whole asset folder, which ships inside the game.
+constexpr std::uintmax_t kAssetBudget = 40 * 1024 * 1024;
+
+/// The checkout that the assets are linked from, for the places where only the source says what it names.
+fs::path ProjectFolder() { return fs::canonical(rt::AssetPath(".")).parent_path(); }
+
+std::string StemOf(const std::string& name) { return fs::path(name).replace_extension().string(); }
+
+std::string ReadText(const fs::path& file) {
+    std::ifstream stream(file);
+    std::ostringstream text;
+    text << stream.rdbuf();
+    return text.str();
+}
+
+/// Runs `check`; what it throws becomes a line of `problems`.
+template <typename Check>
+void Collect(std::vector<std::string>& problems, const std::string& what, Check&& check) {
+    try {
+        check();
+    } catch (const std::exception& error) {
+        problems.push_back(what + ": " + error.what());
+    }
+}
+
+/// The texts of one language, from all of its files.
+std::map<std::string, std::string> ReadLocale(const std::string& code) {
+    std::map<std::string, std::string> texts;
+    for (const std::string& file : rt::ListAssets("Locales/" + code)) {
+        const rt::Json document = rt::Json::Load(file);
+        for (const rt::JsonMember& member : document.Members()) {
+            texts[member.name] = member.value.AsString();
+        }
+    }
+    return texts;
+}
+
+/// "{0}", "{1:D2}", ... as written, in order of appearance.
+std::multiset<std::string> PlacesOf(const std::string& text) {
+    static const std::regex place(R"(\{\d+(:[^}]*)?\})");
+    std::multiset<std::string> places;
+    for (auto match = std::sregex_iterator(text.begin(), text.end(), place); match != std::sregex_iterator(); ++match) {
+        places.insert(match->str());
+    }
+    return places;
+}
+
+std::string Join(const std::multiset<std::string>& parts) {
+    std::string joined;
+    for (const std::string& part : parts) joined += part;
+    return joined.empty() ? "none" : joined;
+}
+
+/// The literal strings that the source hands to `pattern`'s first group, with the file that does.
+std::vector<std::pair<std::string, std::string>> ScanSource(const std::regex& pattern) {
+    std::vector<std::pair<std::string, std::string>> found;
+    for (const auto& entry : fs::recursive_directory_iterator(ProjectFolder() / "src")) {
+        const std::string extension = entry.path().extension();
+        if (extension != ".cpp" && extension != ".hpp") continue;
+        std::string text;
+        std::istringstream lines(ReadText(entry.path()));
+        for (std::string line; std::getline(lines, line);) {
+            const std::size_t start = line.find_first_not_of(' ');
+            if (start == std::string::npos || line.compare(start, 2, "//") != 0) text += line + '\n';
+        }
+        for (auto match = std::sregex_iterator(text.begin(), text.end(), pattern); match != std::sregex_iterator();
+             ++match) {
+            found.emplace_back((*match)[1], entry.path().lexically_relative(ProjectFolder()));
+        }
+    }
+    return found;
+}
+
+class AssetCheckTest : public GameTest {
+protected:
+    /// What was logged since the last call that tells of a missing piece: a skin, a text key, a template.
+    std::vector<std::string> TakeMissingReports() {
+        std::vector<std::string> reports;
+        for (const std::string& line : logLines) {
+            if (line.find("has no skin") != std::string::npos ||
+                line.find("No text has the key") != std::string::npos ||
+                line.find("no template") != std::string::npos) {
+                reports.push_back(line);
+            }
+        }
+        logLines.clear();
+        return reports;
+    }
+};
+
+TEST_F(AssetCheckTest, EveryFileReadsAsItsKind) {
+    std::vector<std::string> problems;
+    std::map<std::string, int> counts;
+    for (const std::string& name : rt::ListAssets("")) {
+        const std::string extension = fs::path(name).extension();
+        const std::string stem = StemOf(name);
+        ++counts[extension];
+        Collect(problems, name, [&] {
+            if (extension == ".svg") {
+                if (!rt::Picture(stem).GetSize().x) throw std::runtime_error("it has no width");
+            } else if (extension == ".ogg") {
+                if (rt::audio::LoadClip(stem)->seconds <= 0) throw std::runtime_error("it has no length");
+            } else if (extension == ".tree" && ReadText(rt::AssetPath(name)).find("tree Root") == std::string::npos) {
+                rt::TreeScript::Parse("include " + stem + "\ntree Root\n    hold\n", name);  // Trees for others.
+            } else if (extension == ".tree") {
+                rt::TreeScript::Load(stem);
+            } else if (extension == ".json" && name.starts_with("Rigs/")) {
+                rt::RigData::Load(stem);
+            } else if (extension == ".json") {
+                rt::Json::Load(name);
+            } else {
+                throw std::runtime_error("the game reads no such file");
+            }
+        });
+    }
+    EXPECT_THAT(problems, IsEmpty());
+    EXPECT_GT(counts[".svg"], 100);
+    EXPECT_GT(counts[".ogg"], 50);
+    EXPECT_GT(counts[".tree"], 5);
+}
+
+TEST_F(AssetCheckTest, TheAssetsStayWithinTheirBudget) {
+    std::uintmax_t total = 0;
+    for (const std::string& name : rt::ListAssets("")) total += fs::file_size(rt::AssetPath(name));
+    EXPECT_LT(total, kAssetBudget) << total / (1024 * 1024) << " MiB";
+}
+
+TEST_F(AssetCheckTest, EveryClipOfTheCatalogueIsThere) {
+    std::vector<std::string> missing;
+    for (const AudioEntry& entry : GetAudioCatalogue()) {
+        for (const std::string& name : entry.GetResourceNames()) {
+            if (!rt::audio::LoadClip(name)) missing.push_back(name);
+        }
+    }
+    EXPECT_THAT(missing, IsEmpty());
+}
+
+// Each template is made, wakes and lives a moment: a tree then binds its tasks, a rig takes its skin, a picture is
+// read and a label looks up its key. Whatever is missing is reported on the way. Units, levels and scenery are made
+// on a battlefield and dialogs in the menu, where the game shows them.
+TEST_F(AssetCheckTest, EveryTemplateFindsWhatItNames) {
+    std::vector<std::string> problems;
+    std::size_t made = 0;
+    const auto makeEach = [&](const std::vector<rt::Template>& templates) {
+        TakeMissingReports();
+        rt::ui::Canvas& canvas = *rt::SceneRoot().FindInTree<rt::ui::Canvas>();
+        for (const rt::Template& recipe : templates) {
+            Collect(problems, recipe.name, [&] {
+                rt::Node& copy = rt::Instantiate(recipe);
+                if (auto* shop = copy.Find<DialogShop>()) shop->SetCanvas(canvas);  // As the menu does.
+                if (auto* dialog = copy.Find<DialogBase>()) dialog->Show(canvas, false);
+                RunFrames(3);
+                copy.Destroy();
+                RunFrames();
+            });
+            for (const std::string& fault : rt::TakeFaults()) problems.push_back(recipe.name + ": " + fault);
+            for (const std::string& report : TakeMissingReports()) problems.push_back(recipe.name + ": " + report);
+        }
+        made += templates.size();
+    };
+
+    StartInTutorial();
+    const PrefabManager& prefabs = Resolve<PrefabManager>();
+    std::vector<rt::Template> battle;
+    for (const std::string& path : rt::ListTemplates()) battle.push_back(rt::LoadTemplate(path));
+    for (const EntitySerializableClass& entity : prefabs.inputEntity) battle.push_back(entity.enity);
+    for (const rt::Template* level : {&prefabs.LevelNormal, &prefabs.LevelDefense, &prefabs.LevelBoss}) {
+        battle.push_back(*level);
+    }
+    makeEach(battle);
+
+    RestartGame();
+    makeEach(Resolve<PrefabManager>().inputDialog);
+    EXPECT_THAT(problems, IsEmpty());
+    EXPECT_GT(made, 40u);
+}
+
+TEST_F(AssetCheckTest, EveryPictureRigTreeAndDocumentThatTheCodeNamesIsThere) {
+    // A name that is put together at run time, with "{" or "+", is left to the checks that make the templates.
+    const std::regex named(
+        R"re("((?:Textures|Rigs|Trees|Audio|Configs|Backgrounds|Store|Ads)/[A-Za-z0-9_/.-]+)"(?!\)?\s*\+))re");
+    std::vector<std::string> missing;
+    for (const auto& [name, file] : ScanSource(named)) {
+        if (name.ends_with("/")) continue;
+        const bool found = rt::AssetExists(name) || rt::AssetExists(name + ".svg") || rt::AssetExists(name + ".json") ||
+                           rt::AssetExists(name + ".tree") || rt::AssetExists(name + ".ogg");
+        if (!found) missing.push_back(file + ": " + name);
+    }
+    EXPECT_THAT(missing, IsEmpty());
+}
+
+TEST_F(AssetCheckTest, EveryTextKeyThatTheCodeOrTheDataNamesHasAnEnglishText) {
+    const auto english = ReadLocale("en");
+    std::vector<std::string> missing;
+    const auto check = [&](const std::string& key, const std::string& where) {
+        if (!key.empty() && !english.contains(key)) missing.push_back(where + ": " + key);
+    };
+
+    // The calls that take a key: a look-up, a label's key, and the kit's captions and titles.
+    const std::regex calls[] = {
+        std::regex(R"re(\b(?:Localize|SetKey)\(\s*"([^"]*)"(?!\s*\+))re"),
+        std::regex(R"re(\bkit::(?:Panel|Divider)\([^";]*?"([^"]*)"(?!\s*\+))re"),
+        std::regex(
+            R"re(\bkit::(?:Button|Tab|Field|Laurels|Board|Ribbon|Line|Text|Paragraph)\([^";]*?"[^"]*"\s*,\s*"([^"]*)"(?!\s*\+))re"),
+    };
+    int keysInCode = 0;
+    for (const std::regex& call : calls) {
+        for (const auto& [key, file] : ScanSource(call)) {
+            check(key, file);
+            ++keysInCode;
+        }
+    }
+
+    // The configuration names its texts by key in these members.
+    const std::regex keyLike("[a-z][a-z0-9_]*");
+    const std::set<std::string> keyMembers{"name", "description", "title"};
+    int keysInData = 0;
+    std::function<void(const rt::Json&, const std::string&)> walk = [&](const rt::Json& value,
+                                                                        const std::string& file) {
+        if (value.IsArray()) {
+            for (const rt::Json& item : value.Items()) walk(item, file);
+        } else if (value.IsObject()) {
+            for (const rt::JsonMember& member : value.Members()) {
+                std::string lower = member.name;
+                std::transform(lower.begin(), lower.end(), lower.begin(), ::tolower);
+                if (keyMembers.contains(lower) && member.value.IsString() &&
+                    std::regex_match(member.value.AsString(), keyLike)) {
+                    check(member.value.AsString(), file + " (" + member.name + ")");
+                    ++keysInData;
+                }
+                walk(member.value, file);
+            }
+        }
+    };
+    for (const std::string& file : rt::ListAssets("Configs")) walk(rt::Json::Load(file), file);
+
+    EXPECT_THAT(missing, IsEmpty());
+    EXPECT_GT(keysInCode, 50);
+    EXPECT_GT(keysInData, 50);
+}
+
+TEST_F(AssetCheckTest, EveryLanguageHasEveryEnglishKeyWithItsPlaces) {
+    const auto english = ReadLocale("en");
+    ASSERT_GT(english.size(), 100u);
+    std::vector<std::string> problems;
+    for (const auto& entry : fs::directory_iterator(rt::AssetPath("Locales"))) {
+        const std::string code = entry.path().filename();
+        if (code == "en") continue;
+        const auto texts = ReadLocale(code);
+        for (const auto& [key, text] : english) {
+            const auto found = texts.find(key);
+            if (found == texts.end()) {
+                problems.push_back(code + ": no " + key);
+            } else if (PlacesOf(found->second) != PlacesOf(text)) {
+                problems.push_back(code + ": " + key + " has " + Join(PlacesOf(found->second)) + " for " +
+                                   Join(PlacesOf(text)));
+            }
+        }
+        for (const auto& [key, text] : texts) {
+            if (!english.contains(key)) problems.push_back(code + ": " + key + " is not an English key");
+        }
+    }
+    EXPECT_THAT(problems, IsEmpty());
+}
+
+}  // namespace
+}  // namespace Tolvane
