@@ -3,8 +3,10 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <regex>
 #include <set>
@@ -103,6 +105,29 @@ std::vector<std::pair<std::string, std::string>> ScanSource(const std::regex& pa
         }
     }
     return found;
+}
+
+/// Calls `visit` with the member's name and the text of every text member in the document, at any depth.
+void VisitTexts(const rt::Json& value, const std::function<void(const std::string&, const std::string&)>& visit) {
+    if (value.IsArray()) {
+        for (const rt::Json& item : value.Items()) VisitTexts(item, visit);
+    } else if (value.IsObject()) {
+        for (const rt::JsonMember& member : value.Members()) {
+            if (member.value.IsString()) visit(member.name, member.value.AsString());
+            VisitTexts(member.value, visit);
+        }
+    }
+}
+
+/// Whether an asset of that name is there, with or without the extension of its kind.
+bool HasAsset(const std::string& name) {
+    return std::ranges::any_of(std::initializer_list<const char*>{"", ".svg", ".json", ".tree", ".ogg"},
+                               [&](const char* extension) { return rt::AssetExists(name + extension); });
+}
+
+const std::regex& AssetPathPattern() {
+    static const std::regex pattern("(?:Textures|Rigs|Trees|Audio|Configs|Backgrounds|Store|Ads)/[A-Za-z0-9_/.-]+");
+    return pattern;
 }
 
 class AssetCheckTest : public GameTest {
@@ -209,18 +234,29 @@ TEST_F(AssetCheckTest, EveryTemplateFindsWhatItNames) {
     EXPECT_GT(made, 40u);
 }
 
-TEST_F(AssetCheckTest, EveryPictureRigTreeAndDocumentThatTheCodeNamesIsThere) {
-    // A name that is put together at run time, with "{" or "+", is left to the checks that make the templates.
-    const std::regex named(
-        R"re("((?:Textures|Rigs|Trees|Audio|Configs|Backgrounds|Store|Ads)/[A-Za-z0-9_/.-]+)"(?!\)?\s*\+))re");
+TEST_F(AssetCheckTest, EveryPictureClipRigAndDocumentThatTheCodeOrTheDataNamesIsThere) {
     std::vector<std::string> missing;
+    // A name that the code puts together at run time, with "{" or "+", is left to the checks that make the templates.
+    const std::regex named(R"re("([A-Z][A-Za-z]+/[A-Za-z0-9_/.-]+)"(?!\)?\s*\+))re");
+    int namesInCode = 0;
     for (const auto& [name, file] : ScanSource(named)) {
-        if (name.ends_with("/")) continue;
-        const bool found = rt::AssetExists(name) || rt::AssetExists(name + ".svg") || rt::AssetExists(name + ".json") ||
-                           rt::AssetExists(name + ".tree") || rt::AssetExists(name + ".ogg");
-        if (!found) missing.push_back(file + ": " + name);
+        if (!std::regex_match(name, AssetPathPattern()) || name.ends_with("/")) continue;
+        if (!HasAsset(name)) missing.push_back(file + ": " + name);
+        ++namesInCode;
+    }
+
+    int namesInData = 0;
+    for (const std::string& file : rt::ListAssets("")) {
+        if (!file.ends_with(".json") || file.starts_with("Locales/")) continue;
+        VisitTexts(rt::Json::Load(file), [&](const std::string& member, const std::string& text) {
+            if (!std::regex_match(text, AssetPathPattern())) return;
+            if (!HasAsset(text)) missing.push_back(file + " (" + member + "): " + text);
+            ++namesInData;
+        });
     }
     EXPECT_THAT(missing, IsEmpty());
+    EXPECT_GT(namesInCode, 50);
+    EXPECT_GT(namesInData, 50);
 }
 
 TEST_F(AssetCheckTest, EveryTextKeyThatTheCodeOrTheDataNamesHasAnEnglishText) {
@@ -249,24 +285,16 @@ TEST_F(AssetCheckTest, EveryTextKeyThatTheCodeOrTheDataNamesHasAnEnglishText) {
     const std::regex keyLike("[a-z][a-z0-9_]*");
     const std::set<std::string> keyMembers{"name", "description", "title"};
     int keysInData = 0;
-    std::function<void(const rt::Json&, const std::string&)> walk = [&](const rt::Json& value,
-                                                                        const std::string& file) {
-        if (value.IsArray()) {
-            for (const rt::Json& item : value.Items()) walk(item, file);
-        } else if (value.IsObject()) {
-            for (const rt::JsonMember& member : value.Members()) {
-                std::string lower = member.name;
-                std::transform(lower.begin(), lower.end(), lower.begin(), ::tolower);
-                if (keyMembers.contains(lower) && member.value.IsString() &&
-                    std::regex_match(member.value.AsString(), keyLike)) {
-                    check(member.value.AsString(), file + " (" + member.name + ")");
-                    ++keysInData;
-                }
-                walk(member.value, file);
+    for (const std::string& file : rt::ListAssets("Configs")) {
+        VisitTexts(rt::Json::Load(file), [&](const std::string& member, const std::string& text) {
+            std::string lower = member;
+            std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+            if (keyMembers.contains(lower) && std::regex_match(text, keyLike)) {
+                check(text, file + " (" + member + ")");
+                ++keysInData;
             }
-        }
-    };
-    for (const std::string& file : rt::ListAssets("Configs")) walk(rt::Json::Load(file), file);
+        });
+    }
 
     EXPECT_THAT(missing, IsEmpty());
     EXPECT_GT(keysInCode, 50);
