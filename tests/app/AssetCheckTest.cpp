@@ -17,6 +17,7 @@
 #include "foundation/scenes/PrefabManager.hpp"
 #include "menus/shop/DialogShop.hpp"
 #include "runtime/audio/Clip.hpp"
+#include "runtime/behavior/BehaviorTree.hpp"
 #include "runtime/behavior/TreeScript.hpp"
 #include "runtime/core/Assets.hpp"
 #include "runtime/json/Json.hpp"
@@ -200,6 +201,7 @@ TEST_F(AssetCheckTest, EveryClipOfTheCatalogueIsThere) {
 TEST_F(AssetCheckTest, EveryTemplateFindsWhatItNames) {
     std::vector<std::string> problems;
     std::size_t made = 0;
+    std::set<std::string> boundTrees;
     const auto makeEach = [&](const std::vector<rt::Template>& templates) {
         TakeMissingReports();
         rt::ui::Canvas& canvas = *rt::SceneRoot().FindInTree<rt::ui::Canvas>();
@@ -209,6 +211,11 @@ TEST_F(AssetCheckTest, EveryTemplateFindsWhatItNames) {
                 if (auto* shop = copy.Find<DialogShop>()) shop->SetCanvas(canvas);  // As the menu does.
                 if (auto* dialog = copy.Find<DialogBase>()) dialog->Show(canvas, false);
                 RunFrames(3);
+                for (const rt::BehaviorTree* tree : copy.FindAllInTree<rt::BehaviorTree>()) {
+                    for (const rt::TreeScript::Step& step : tree->GetScript().steps) {
+                        boundTrees.insert(step.place.substr(0, step.place.find(':')));
+                    }
+                }
                 copy.Destroy();
                 RunFrames();
             });
@@ -230,6 +237,11 @@ TEST_F(AssetCheckTest, EveryTemplateFindsWhatItNames) {
 
     RestartGame();
     makeEach(Resolve<PrefabManager>().inputDialog);
+
+    // A tree that no template uses has had its tasks checked against no component.
+    for (const std::string& file : rt::ListAssets("Trees")) {
+        if (!boundTrees.contains(file)) problems.push_back(file + ": no template uses it");
+    }
     EXPECT_THAT(problems, IsEmpty());
     EXPECT_GT(made, 40u);
 }
