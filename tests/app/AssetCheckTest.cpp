@@ -197,13 +197,13 @@ TEST_F(AssetCheckTest, EveryClipOfTheCatalogueIsThere) {
 
 // Each template is made, wakes and lives a moment: a tree then binds its tasks, a rig takes its skin, a picture is
 // read and a label looks up its key. Whatever is missing is reported on the way. Units, levels and scenery are made
-// on a battlefield and dialogs in the menu, where the game shows them.
+// on a battlefield and dialogs in the menu, where the game shows them, and the two scenes must find all they name.
 TEST_F(AssetCheckTest, EveryTemplateFindsWhatItNames) {
     std::vector<std::string> problems;
     std::size_t made = 0;
     std::set<std::string> boundTrees;
     const auto makeEach = [&](const std::vector<rt::Template>& templates) {
-        TakeMissingReports();
+        for (const std::string& report : TakeMissingReports()) problems.push_back(rt::SceneRoot().name + ": " + report);
         rt::ui::Canvas& canvas = *rt::SceneRoot().FindInTree<rt::ui::Canvas>();
         for (const rt::Template& recipe : templates) {
             Collect(problems, recipe.name, [&] {
