@@ -1,7 +1,9 @@
 #include "dialogs/Dialog.hpp"
 #include "drive/Gallery.hpp"
 #include "drive/Script.hpp"
+#include "foundation/player/Record.hpp"
 #include "foundation/player/StoreManager.hpp"
+#include "foundation/screen/TolvaneUI.hpp"
 #include "foundation/services/ServiceLocator.hpp"
 #include "menus/main/MainMenu.hpp"
 #include "runtime/audio/SoundOutput.hpp"
@@ -39,6 +41,20 @@ void ExpectWallet(Game&, Arguments& arguments) {
     if (wallet.GetCoins() != coins || wallet.GetGems() != gems) {
         throw Failure(rt::Format("it holds {0} coins and {1} gems", wallet.GetCoins(), wallet.GetGems()));
     }
+}
+
+void OpenDialog(Game& game, Arguments& arguments) {
+    Tolvane::InstantiateDialog(arguments.Word())
+        .Get<Tolvane::DialogBase>()
+        .Show(Tolvane::TolvaneUI::GetCanvas(), false);
+    game.Step();
+}
+
+void ExpectEmpire(Game&, Arguments& arguments) {
+    const std::string empire = arguments.Word();
+    const std::string saved = Tolvane::Record::GetSelectedEmpire();
+    if (saved != empire) throw Failure(rt::Format("the army marches under {0}", saved));
+    if (!Tolvane::Record::IsEmpireUnlocked(empire)) throw Failure(empire + " is still locked");
 }
 
 void ShowGallery(Game& game, Arguments&) {
@@ -92,6 +108,8 @@ Commands GetGameCommands() {
         {"scene NAME", "go straight to a scene, once the start-up is over", LoadScene},
         {"until-menu", "wait for the main menu, and close the pop-up that it opens with", AwaitQuietMenu},
         {"expect-wallet COINS GEMS", "the wallet holds exactly that", ExpectWallet},
+        {"open DIALOG", "show a dialog, not paused, on the canvas that outlives scenes", OpenDialog},
+        {"expect-empire NAME", "the army marches under that empire, which is unlocked", ExpectEmpire},
         {"gallery", "show every widget of the kit", ShowGallery},
         {"give AMOUNT coins|gems", "add to the wallet", Give},
         {"ads work|empty|broken", "let the ad network work, have no ad, or fail to show one", SetAdConduct},
