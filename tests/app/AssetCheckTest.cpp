@@ -90,8 +90,10 @@ std::string Join(const std::multiset<std::string>& parts) {
 
 /// The literal strings that the source hands to `pattern`'s first group, with the file that does.
 std::vector<std::pair<std::string, std::string>> ScanSource(const std::regex& pattern) {
+    const fs::path source = ProjectFolder() / "src";
+    if (!fs::is_directory(source)) throw std::runtime_error("The assets are not linked from a checkout");
     std::vector<std::pair<std::string, std::string>> found;
-    for (const auto& entry : fs::recursive_directory_iterator(ProjectFolder() / "src")) {
+    for (const auto& entry : fs::recursive_directory_iterator(source)) {
         const std::string extension = entry.path().extension();
         if (extension != ".cpp" && extension != ".hpp") continue;
         std::string text;
