@@ -60,13 +60,14 @@ void Collect(std::vector<std::string>& problems, const std::string& what, Check&
     }
 }
 
-/// The texts of one language, from all of its files.
-std::map<std::string, std::string> ReadLocale(const std::string& code) {
+/// The texts of one language, from all of its files. A key that two places give is added to `twice`.
+std::map<std::string, std::string> ReadLocale(const std::string& code, std::vector<std::string>* twice = nullptr) {
     std::map<std::string, std::string> texts;
     for (const std::string& file : rt::ListAssets("Locales/" + code)) {
         const rt::Json document = rt::Json::Load(file);
         for (const rt::JsonMember& member : document.Members()) {
-            texts[member.name] = member.value.AsString();
+            const bool isNew = texts.emplace(member.name, member.value.AsString()).second;
+            if (!isNew && twice) twice->push_back(file + ": " + member.name + " is given twice");
         }
     }
     return texts;
@@ -316,13 +317,13 @@ TEST_F(AssetCheckTest, EveryTextKeyThatTheCodeOrTheDataNamesHasAnEnglishText) {
 }
 
 TEST_F(AssetCheckTest, EveryLanguageHasEveryEnglishKeyWithItsPlaces) {
-    const auto english = ReadLocale("en");
-    ASSERT_GT(english.size(), 100u);
     std::vector<std::string> problems;
+    const auto english = ReadLocale("en", &problems);
+    ASSERT_GT(english.size(), 100u);
     for (const auto& entry : fs::directory_iterator(rt::AssetPath("Locales"))) {
         const std::string code = entry.path().filename();
         if (code == "en") continue;
-        const auto texts = ReadLocale(code);
+        const auto texts = ReadLocale(code, &problems);
         for (const auto& [key, text] : english) {
             const auto found = texts.find(key);
             if (found == texts.end()) {
