@@ -136,19 +136,16 @@ const std::regex& AssetPathPattern() {
 
 class AssetCheckTest : public GameTest {
 protected:
-    /// What was logged since the last call that tells of a missing piece: a skin, a text key, a template.
-    std::vector<std::string> TakeMissingReports() {
-        std::vector<std::string> reports;
-        for (const std::string& line : logLines) {
-            if (line.find("has no skin") != std::string::npos ||
-                line.find("No text has the key") != std::string::npos ||
-                line.find("no template") != std::string::npos) {
-                reports.push_back(line);
-            }
-        }
-        logLines.clear();
-        return reports;
+    AssetCheckTest() {
+        rt::log::SetListener([this](rt::log::Level level, std::string_view line) {
+            if (level >= rt::log::Level::Warning) warnings.emplace_back(line);
+        });
     }
+
+    /// The warnings and errors logged since the last call: a missing skin, animation, text key, dialog, ...
+    std::vector<std::string> TakeWarnings() { return std::exchange(warnings, {}); }
+
+    std::vector<std::string> warnings;
 };
 
 TEST_F(AssetCheckTest, EveryFileReadsAsItsKind) {
@@ -206,7 +203,7 @@ TEST_F(AssetCheckTest, EveryTemplateFindsWhatItNames) {
     std::size_t made = 0;
     std::set<std::string> boundTrees;
     const auto makeEach = [&](const std::vector<rt::Template>& templates) {
-        for (const std::string& report : TakeMissingReports()) problems.push_back(rt::SceneRoot().name + ": " + report);
+        for (const std::string& report : TakeWarnings()) problems.push_back(rt::SceneRoot().name + ": " + report);
         rt::ui::Canvas& canvas = *rt::SceneRoot().FindInTree<rt::ui::Canvas>();
         for (const rt::Template& recipe : templates) {
             Collect(problems, recipe.name, [&] {
@@ -223,7 +220,7 @@ TEST_F(AssetCheckTest, EveryTemplateFindsWhatItNames) {
                 RunFrames();
             });
             for (const std::string& fault : rt::TakeFaults()) problems.push_back(recipe.name + ": " + fault);
-            for (const std::string& report : TakeMissingReports()) problems.push_back(recipe.name + ": " + report);
+            for (const std::string& report : TakeWarnings()) problems.push_back(recipe.name + ": " + report);
         }
         made += templates.size();
     };
