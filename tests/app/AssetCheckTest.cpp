@@ -22,6 +22,7 @@
 #include "runtime/core/Assets.hpp"
 #include "runtime/json/Json.hpp"
 #include "runtime/render/Picture.hpp"
+#include "runtime/render/Svg.hpp"
 #include "runtime/rig/RigData.hpp"
 #include "runtime/scene/Scenes.hpp"
 #include "runtime/scene/Template.hpp"
@@ -48,6 +49,17 @@ std::string ReadText(const fs::path& file) {
     std::ostringstream text;
     text << stream.rdbuf();
     return text.str();
+}
+
+/// Whether a picture came out without a single pixel that shows.
+bool IsBlank(const SDL_Surface& surface) {
+    for (int y = 0; y < surface.h; ++y) {
+        const auto* row = static_cast<const std::uint8_t*>(surface.pixels) + y * surface.pitch;
+        for (int x = 0; x < surface.w; ++x) {
+            if (row[x * 4 + 3] != 0) return false;
+        }
+    }
+    return true;
 }
 
 /// Runs `check`; what it throws becomes a line of `problems`.
@@ -157,7 +169,10 @@ TEST_F(AssetCheckTest, EveryFileReadsAsItsKind) {
         ++counts[extension];
         Collect(problems, name, [&] {
             if (extension == ".svg") {
-                if (!rt::Picture(stem).GetSize().x) throw std::runtime_error("it has no width");
+                const rt::Vec2 size = rt::Picture(stem).GetSize();
+                const auto width = static_cast<int>(std::ceil(size.x));
+                const auto height = static_cast<int>(std::ceil(size.y));
+                if (IsBlank(*rt::Svg(stem).Rasterise(width, height))) throw std::runtime_error("it shows nothing");
             } else if (extension == ".ogg") {
                 if (rt::audio::LoadClip(stem)->seconds <= 0) throw std::runtime_error("it has no length");
             } else if (extension == ".tree" && ReadText(rt::AssetPath(name)).find("tree Root") == std::string::npos) {
