@@ -1,5 +1,5 @@
 // The asset check: every file under assets/ reads as the game reads its kind, and every sprite, clip, skin, tree task
-// and text key that the code or the data names is there, in every language.
+// and text key that the code or the data names is there. The translations are held to English in LanguagesTest.
 
 #include <gmock/gmock.h>
 
@@ -72,33 +72,17 @@ void Collect(std::vector<std::string>& problems, const std::string& what, Check&
     }
 }
 
-/// The texts of one language, from all of its files. A key that two places give is added to `twice`.
-std::map<std::string, std::string> ReadLocale(const std::string& code, std::vector<std::string>* twice = nullptr) {
+/// The English texts, from all of their files. A key that two places give is added to `twice`.
+std::map<std::string, std::string> ReadEnglish(std::vector<std::string>& twice) {
     std::map<std::string, std::string> texts;
-    for (const std::string& file : rt::ListAssets("Locales/" + code)) {
+    for (const std::string& file : rt::ListAssets("Locales/en")) {
         const rt::Json document = rt::Json::Load(file);
         for (const rt::JsonMember& member : document.Members()) {
             const bool isNew = texts.emplace(member.name, member.value.AsString()).second;
-            if (!isNew && twice) twice->push_back(file + ": " + member.name + " is given twice");
+            if (!isNew) twice.push_back(file + ": " + member.name + " is given twice");
         }
     }
     return texts;
-}
-
-/// "{0}", "{1:D2}", ... as written, in order of appearance.
-std::multiset<std::string> PlacesOf(const std::string& text) {
-    static const std::regex place(R"(\{\d+(:[^}]*)?\})");
-    std::multiset<std::string> places;
-    for (auto match = std::sregex_iterator(text.begin(), text.end(), place); match != std::sregex_iterator(); ++match) {
-        places.insert(match->str());
-    }
-    return places;
-}
-
-std::string Join(const std::multiset<std::string>& parts) {
-    std::string joined;
-    for (const std::string& part : parts) joined += part;
-    return joined.empty() ? "none" : joined;
 }
 
 /// The literal strings that the source hands to `pattern`'s first group, with the file that does.
@@ -287,8 +271,8 @@ TEST_F(AssetCheckTest, EveryPictureClipRigAndDocumentThatTheCodeOrTheDataNamesIs
 }
 
 TEST_F(AssetCheckTest, EveryTextKeyThatTheCodeOrTheDataNamesHasAnEnglishText) {
-    const auto english = ReadLocale("en");
     std::vector<std::string> missing;
+    const auto english = ReadEnglish(missing);
     const auto check = [&](const std::string& key, const std::string& where) {
         if (!key.empty() && !english.contains(key)) missing.push_back(where + ": " + key);
     };
@@ -326,30 +310,6 @@ TEST_F(AssetCheckTest, EveryTextKeyThatTheCodeOrTheDataNamesHasAnEnglishText) {
     EXPECT_THAT(missing, IsEmpty());
     EXPECT_GT(keysInCode, 50);
     EXPECT_GT(keysInData, 50);
-}
-
-TEST_F(AssetCheckTest, EveryLanguageHasEveryEnglishKeyWithItsPlaces) {
-    std::vector<std::string> problems;
-    const auto english = ReadLocale("en", &problems);
-    ASSERT_GT(english.size(), 100u);
-    for (const auto& entry : fs::directory_iterator(rt::AssetPath("Locales"))) {
-        const std::string code = entry.path().filename();
-        if (code == "en") continue;
-        const auto texts = ReadLocale(code, &problems);
-        for (const auto& [key, text] : english) {
-            const auto found = texts.find(key);
-            if (found == texts.end()) {
-                problems.push_back(code + ": no " + key);
-            } else if (PlacesOf(found->second) != PlacesOf(text)) {
-                problems.push_back(code + ": " + key + " has " + Join(PlacesOf(found->second)) + " for " +
-                                   Join(PlacesOf(text)));
-            }
-        }
-        for (const auto& [key, text] : texts) {
-            if (!english.contains(key)) problems.push_back(code + ": " + key + " is not an English key");
-        }
-    }
-    EXPECT_THAT(problems, IsEmpty());
 }
 
 }  // namespace
