@@ -174,7 +174,7 @@ void DialogEmpire::OnUnlockButtonClicked() {
         return;
     }
     auto& wallet = ServiceLocator::Resolve<StoreManager>();
-    if (prize <= wallet.GetCoins()) {
+    if (prize < wallet.GetCoins()) {
         wallet.SetCoins(wallet.GetCoins() - prize);
         Record::UnlockEmpire(m_SelectedEmpire);
         UpdateButton();
