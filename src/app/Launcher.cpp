@@ -1,5 +1,7 @@
 #include "app/Launcher.hpp"
 
+#include <cmath>
+
 #include "analytics/events/AnalyticsController.hpp"
 #include "analytics/tracking/ConversionApplicationOpen.hpp"
 #include "analytics/tracking/ConversionTimeSpend.hpp"
@@ -57,6 +59,7 @@ void Launcher::OnPlayButtonClicked() {
 }
 
 void Launcher::ShowProgress(float share) {
+    if (std::isnan(share)) share = 0;  // A start-up that failed before it counted its steps.
     progress->size.x = share > 0 ? std::max(share * kBarWidth, kNarrowestBar) : 0;
     progressPercent->SetText(rt::Format("{0:P0}", share));
 }

@@ -26,15 +26,16 @@ namespace Tolvane {
 namespace {
 
 /// Whether the service answers true or false makes no difference.
-StartUpPlan::Step Start(IService& service) {
-    return {[&service] { return service.Initialize(); }};
+StartUpPlan::Step Start(std::string_view label, IService& service) {
+    return {.run = [&service] { return service.Initialize(); }, .label = label};
 }
 
 StartUpPlan::Step StartWithDefaults(ConfigManager& config) {
-    return {[&config] {
+    const auto run = [&config] {
         SetConfigDefaults(config);
         return config.Initialize();
-    }};
+    };
+    return {.run = run, .label = "InitializeConfigManager"};
 }
 
 StartUpPlan::Step StartTracking(MultiAnalyticsManager& analytics) {
@@ -73,26 +74,26 @@ StartUpPlan ConstructServices() {
 
     StartUpPlan plan;
     plan.steps = {
-        Start(dataManager),
-        Start(encryptedDataManager),
+        Start("InitializeDataManager", dataManager),
+        Start("InitializeEncryptedDataManager", encryptedDataManager),
         StartWithDefaults(configManager),
-        Start(sceneLoader),
-        Start(storeManager),
-        Start(bonusManager),
-        Start(iapManager),
-        Start(functionLogger),
-        Start(messagingManager),
-        Start(analyticsManager),
+        Start("InitializeSceneLoader", sceneLoader),
+        Start("InitializeStoreManager", storeManager),
+        Start("InitializeBonusManager", bonusManager),
+        Start("InitializeIapManager", iapManager),
+        Start("InitializeFunctionLogger", functionLogger),
+        Start("InitializeMessagingManager", messagingManager),
+        Start("InitializeAnalyticsManager", analyticsManager),
         StartTracking(analyticsManager),
-        Start(adsManager),
-        Start(audioManager),
-        Start(levelStoreManager),
-        Start(upgradeManager),
-        Start(boosterStoreManager),
-        Start(gameDifficultManager),
-        Start(boosterPackManager),
-        Start(vipManager),
-        Start(freeManager),
+        Start("InitializeAdsManager", adsManager),
+        Start("InitializeAudioManager", audioManager),
+        Start("InitializeLevelStoreManager", levelStoreManager),
+        Start("InitializeUpgradeManager", upgradeManager),
+        Start("InitializeBoosterStoreManager", boosterStoreManager),
+        Start("InitializeGameDifficultManager", gameDifficultManager),
+        Start("InitializeBoostPackManager", boosterPackManager),
+        Start("InitializeVipManager", vipManager),
+        Start("InitializeFreeManager", freeManager),
     };
     // The two data managers share a name, so the enciphered one replaces the plain one.
     plan.registerServices = RegisterInOrder(

@@ -47,6 +47,7 @@ void DialogBase::OnDestroy() { Module::Tracking().ScreenPop(); }
 void DialogBase::Show(rt::ui::Canvas& canvas, bool pauseGame) {
     canvasGroup->alpha = 0;
     canvas_ = canvas;
+    pausesGame_ = pauseGame;
     GetNode().SetParent(canvas.GetNode());
     GetNode().Get<rt::ui::Box>().takesTaps = true;
     rt::ui::LayOut();

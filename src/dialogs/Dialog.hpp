@@ -42,6 +42,8 @@ public:
     /// Resumes the game and goes without a fade and without its hide actions.
     void HideImmediately();
     bool IsHiding() const { return isHiding_; }
+    /// Whether its last `Show` paused the game.
+    bool PausesGame() const { return pausesGame_; }
 
     /// The canvas of the last `Show`; empty before the first.
     const rt::Ref<rt::ui::Canvas>& GetCanvas() const { return canvas_; }
@@ -74,6 +76,7 @@ private:
     bool m_CloseClicked = false;
     bool m_OutSideClicked = false;
     bool isHiding_ = false;
+    bool pausesGame_ = false;
 };
 
 /// Makes a copy of the registered template of that name. Throws when there is none.

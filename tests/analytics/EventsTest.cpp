@@ -1,10 +1,12 @@
 #include <gmock/gmock.h>
 
+#include "analytics/SceneMarkers.hpp"
 #include "analytics/events/AnalyticsController.hpp"
 #include "analytics/tracking/GameplayStatistical.hpp"
 #include "analytics/tracking/Module.hpp"
 #include "foundation/player/LevelStoreManager.hpp"
 #include "foundation/player/Record.hpp"
+#include "runtime/scene/Scenes.hpp"
 #include "support/FoundationTest.hpp"
 #include "support/SentEvents.hpp"
 
@@ -92,6 +94,23 @@ TEST_F(EventsTest, AMatchReportsItsOwnUnitsByTypeAndOrigin) {
     EXPECT_THAT(SentLines(), ElementsAre(start + R"("class_result":"class_recruited","value":2})",
                                          start + R"("class_result":"class_reinforced","value":1})"));
     EXPECT_EQ(GameplayStatistical::Instance(), nullptr);
+}
+
+TEST_F(EventsTest, AnEndingSceneTakesOneScreenOffTheStack) {
+    Module::Tracking().ScreenPush("menu");
+    Module::Tracking().ScreenPush("shop");
+    rt::SceneRoot().AddChild("Menu").Add<SceneMainMenu>().GetNode().Destroy();
+    RunFrames();
+    controller.TrackEventClick("scene_menu", "Play Button");
+    EXPECT_THAT(SentLines().back(), testing::HasSubstr(R"("screen":"menu")"));
+}
+
+using SceneMarkerTest = RuntimeTest;
+
+TEST_F(SceneMarkerTest, ASceneThatEndsBeforeTrackingHasStartedTakesNothingOff) {
+    rt::SceneRoot().AddChild("Launcher").Add<SceneLauncher>().GetNode().Destroy();
+    RunFrames();
+    EXPECT_TRUE(rt::TakeFaults().empty());
 }
 
 }  // namespace

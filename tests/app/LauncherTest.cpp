@@ -37,6 +37,26 @@ TEST_F(LauncherTest, TheFirstLaunchOpensTheTutorialAndLaterOnesTheMenu) {
     EXPECT_GE(Resolve<HourlyDataManager>().GetRewardInfos().size(), 5u);
 }
 
+TEST_F(LauncherTest, TheBarShowsTheFirstStepOnItsFirstFrame) {
+    StartGame();
+    RunUntilScene(SceneNames::kLauncher);
+    const Launcher& launcher = *rt::FindInScenes<Launcher>();
+    EXPECT_FLOAT_EQ(ServiceLocator::InitializationProgress(), 1.0f / 19);
+    EXPECT_FLOAT_EQ(launcher.progress->size.x, 520.0f / 19);
+    EXPECT_EQ(launcher.progressPercent->GetText(), "5%");
+    EXPECT_THAT(launcher.versionText->GetText(), testing::MatchesRegex("Version [0-9.]+ - Build [0-9]+"));
+}
+
+TEST_F(LauncherTest, AStartUpThatFailsBeforeCountingShowsAnEmptyBar) {
+    StartGame();
+    ServiceLocator::SetStartUp([]() -> StartUpPlan { throw std::runtime_error("no storage"); });
+    RunUntilScene(SceneNames::kLauncher);
+    const Launcher& launcher = *rt::FindInScenes<Launcher>();
+    EXPECT_EQ(launcher.progress->size.x, 0);
+    EXPECT_EQ(launcher.progressPercent->GetText(), "0%");
+    EXPECT_THAT(rt::TakeFaults(), testing::ElementsAre(testing::HasSubstr("no storage")));
+}
+
 TEST_F(LauncherTest, TheStoreIsOpenAndTheStartUpTakesLittleMoreThanItsPauses) {
     StartServices();
     EXPECT_THAT(Resolve<IapManager>().GetItemPrice(IapItem::kGem1), testing::StartsWith("$"));

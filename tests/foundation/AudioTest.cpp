@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "foundation/audio/DefaultAudioManager.hpp"
 #include "foundation/storage/DataManager.hpp"
 #include "runtime/scene/Scenes.hpp"
@@ -99,6 +101,52 @@ TEST_F(AudioPlayerTest, TheServiceKeepsItsSwitchesAndIsSilentUntilInitialised) {
     EXPECT_EQ(data.GetInt("sound_enabled", 1), 0);
     EXPECT_FALSE(player.IsSoundEnabled());
     EXPECT_THROW(audio.PlaySound(Audio::kBuy, EntityType::kBoss), std::out_of_range);
+}
+
+TEST_F(AudioPlayerTest, AUnitTypePicksItsOwnVariantAndAPauseHoldsBackOnlyOneShots) {
+    DefaultDataManager data(std::make_unique<LocalEncryptedDataStorage>());
+    DefaultAudioManager audio(data);
+    audio.Initialize();
+    rt::Node& unit = rt::SceneRoot().AddChild("Unit");
+    const struct {
+        Audio id;
+        EntityType type;
+        const char* clip;
+    } cases[] = {
+        {Audio::kAttack, EntityType::kCatapult, "Audio/SFX_attack_9"},
+        {Audio::kAttack, EntityType::kMinion, "Audio/SFX_attack_2"},
+        {Audio::kBuy, EntityType::kHealer, "Audio/SFX_Buy_6"},
+        {Audio::kHitByArrow, EntityType::kStatue, "Audio/SFX_Hit_By_Arrow_2"},
+        {Audio::kHitByArrow, EntityType::kSword, "Audio/SFX_Hit_By_Arrow_1"},
+    };
+    for (int channel = 0; const auto& [id, type, clip] : cases) {
+        audio.PlaySound(id, type, &unit);
+        EXPECT_EQ(node.FindChild("Channel " + std::to_string(channel++))->Get<Source>().clip->name, clip);
+    }
+
+    audio.PauseMusic();
+    audio.PlaySound(Audio::kTap, &unit);
+    EXPECT_EQ(node.FindChild("Channel 5"), nullptr);
+    EXPECT_EQ(audio.PlayLoopSound(Audio::kLaser), 0);
+}
+
+TEST_F(AudioPlayerTest, TheMusicSwitchMutesWithoutStoppingAndAlwaysTells) {
+    DefaultDataManager data(std::make_unique<LocalEncryptedDataStorage>());
+    DefaultAudioManager audio(data);
+    audio.Initialize();
+    std::vector<bool> told;
+    audio.EventMusicChanged.Add([&](bool enabled) { told.push_back(enabled); });
+    audio.PlayMusic(Audio::kMenuScene);
+    for (const bool enabled : {false, false, true}) audio.SetMusicEnabled(enabled);
+    EXPECT_THAT(told, testing::ElementsAre(false, false, true));
+    EXPECT_TRUE(music.IsPlaying());
+    EXPECT_FALSE(music.mute);
+
+    const rt::audio::ClipPtr playing = music.clip;
+    audio.PlayMusic(Audio::kMenuScene);
+    RunSeconds(1.1f);
+    EXPECT_EQ(music.clip, playing);
+    EXPECT_EQ(music.volume, 0.6f);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "foundation/rewards/FreeDataManager.hpp"
 #include "foundation/rewards/GameDifficultManager.hpp"
 #include "foundation/rewards/HourlyDataManager.hpp"
+#include "foundation/rewards/VipDataManager.hpp"
 #include "runtime/storage/Preferences.hpp"
 #include "support/FoundationTest.hpp"
 #include "support/TimeZone.hpp"
@@ -111,6 +112,28 @@ TEST_F(RewardsTest, AGiftsWaitFollowsTheWallClockAcrossARestartInAnotherZone) {
     }
     rt::GetClock().SkipWallClock(0.2 * kHour);
     EXPECT_TRUE(gifts.HasReadyReward());
+}
+
+TEST_F(RewardsTest, StarsStayWithinTheBarAndStartOverAfterTwelveHours) {
+    auto& track = Resolve<VipDataManager>();
+    const std::string firstStart = track.GetLastResetTime();
+    EXPECT_EQ(Saved("vip_manager"), R"({"giftDataSave":"","lastResetTime":")" + firstStart + R"(","scoreSave":0})");
+
+    for (const auto& [added, stars] : {std::pair{190, 190}, {30, 200}, {-197, 3}, {-5, 0}}) {
+        track.AddScore(added);
+        EXPECT_EQ(track.GetScoreSave(), stars) << added;
+    }
+    track.AddScore(40);
+    track.SetGiftDataSave(R"([{"index":0,"isVip":false,"claimed":true}])");
+
+    rt::GetClock().SkipWallClock(12 * kHour);
+    EXPECT_FALSE(track.CheckToResetData());
+    RestartServices();
+    EXPECT_EQ(Resolve<VipDataManager>().GetScoreSave(), 40);
+    rt::GetClock().SkipWallClock(1);
+    EXPECT_TRUE(Resolve<VipDataManager>().CheckToResetData());
+    EXPECT_EQ(Saved("vip_manager"),
+              R"({"giftDataSave":"","lastResetTime":")" + rt::DateTime::Now().ToPackedText() + R"(","scoreSave":0})");
 }
 
 }  // namespace

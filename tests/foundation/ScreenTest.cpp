@@ -51,6 +51,13 @@ TEST_F(ScreenTest, CornerMenusShrinkOnNarrowScreens) {
     }
 }
 
+TEST_F(ScreenTest, DensityIndependentPixelsNeedAKnownDensity) {
+    for (const auto& [density, dp] : {std::pair{320.0f, 160.0f}, {160.0f, 320.0f}, {0.0f, 320.0f}}) {
+        rt::GetScreen().dotsPerInch = density;
+        EXPECT_EQ(ScreenUtils::ConvertPixelsToDp(320), dp) << density;
+    }
+}
+
 TEST_F(ScreenTest, AFitterWithoutABoxRemovesItsNode) {
     const rt::Ref<SafeArea> fitter = rt::SceneRoot().AddChild("Stray").Add<SafeArea>();
     RunFrames();

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <cmath>
+
 #include "foundation/config/ConfigManager.hpp"
 #include "foundation/scenes/PrefabManager.hpp"
 #include "foundation/utils/TaskExtensions.hpp"
@@ -39,7 +41,7 @@ protected:
 };
 
 TEST_F(StartUpTest, StepsRunInTurnAndServicesAppearAtTheEnd) {
-    EXPECT_EQ(ServiceLocator::InitializationProgress(), 0);
+    EXPECT_TRUE(std::isnan(ServiceLocator::InitializationProgress()));
     const rt::Task<> startUp = ServiceLocator::Initialize();
     RunSeconds(1);
     EXPECT_EQ(ServiceLocator::InitializationProgress(), 0.5f);
@@ -66,6 +68,17 @@ TEST_F(StartUpTest, AFailedStepEndsItForGood) {
     EXPECT_EQ(ServiceLocator::InitializationProgress(), 0.5f);
     EXPECT_FALSE(ServiceLocator::HasService("Lamp"));
     EXPECT_TRUE(sawLamp.empty());
+}
+
+TEST_F(StartUpTest, AnEndActionThatThrowsFailsTheStartUpWithTheServicesRegistered) {
+    ServiceLocator::AddActionRunOnInitCompleted([] { throw std::runtime_error("no wick"); });
+    ServiceLocator::AddActionRunOnInitCompleted([] { FAIL(); });
+    lamp.ready.SetResult(true);
+    ServiceLocator::Initialize();
+    RunSeconds(1);
+    EXPECT_EQ(rt::DescribeException(ServiceLocator::Initialize().GetFault()), "no wick");
+    EXPECT_TRUE(ServiceLocator::HasService("Lamp"));
+    EXPECT_THAT(sawLamp, ElementsAre(true));
 }
 
 TEST_F(StartUpTest, TheLastRegistrationWinsAndADestroyedServiceIsNeverHandedOut) {
@@ -101,6 +114,14 @@ TEST_F(ServicesTest, ConfigurationMembersConvertOrFail) {
     EXPECT_EQ(config.GetFloat("test"), 1.5f);
     EXPECT_ANY_THROW(config.GetInt("test"));
     EXPECT_ANY_THROW(config.GetIntFromKeyConfig("test", "text"));
+    config.SetDefaultBool("test", false);
+    EXPECT_EQ(config.GetString("test"), "False");
+    EXPECT_FALSE(config.GetBool("test"));
+    config.SetDefaultInt("test", -3);
+    EXPECT_EQ(config.GetInt("test"), -3);
+    EXPECT_ANY_THROW(config.GetBool("test"));
+    EXPECT_EQ(config.GetString("absent"), "");
+    EXPECT_ANY_THROW(config.GetInt("absent"));
 }
 
 TEST_F(ServicesTest, TheFirstTemplateOfADialogWins) {

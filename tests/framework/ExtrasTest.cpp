@@ -31,6 +31,14 @@ TEST_F(ExtrasTest, AFailureBehindTheFadeArrivesAfterTheFadeOut) {
     RunSeconds(0.2f);
     EXPECT_THROW(fade.GetResult(), std::range_error);
     EXPECT_FALSE(image.IsVisible());
+
+    const rt::Ref<TransitionLayer> first = TransitionLayer::GetInstance();
+    first->GetNode().Destroy();
+    RunFrames();
+    EXPECT_FALSE(first);
+    const rt::Ref<TransitionLayer> second = TransitionLayer::GetInstance();
+    RunFrames();
+    EXPECT_TRUE(second);
 }
 
 TEST_F(ExtrasTest, AMirroredSafeAreaTakesTheLargerInset) {
@@ -77,6 +85,13 @@ TEST_F(ExtrasTest, ASceneWithoutItsControllerFailsTheLoad) {
     RunFrames(5);
     EXPECT_THROW(missing.GetResult(), std::invalid_argument);
     EXPECT_TRUE(found.GetResult());
+}
+
+TEST_F(ExtrasTest, TheVersionCodeComesFromTheSystemExceptInsideATool) {
+    EXPECT_EQ(Platform::GetVersionCode(), std::to_string(rt::os::VersionCode()));
+    EXPECT_EQ(Platform::GetVersionName(), rt::os::VersionText());
+    EXPECT_EQ(Internal::PlatformEditor().GetVersionCode(), "-1");
+    EXPECT_TRUE(Platform::RequestTrackingAuthorization().IsDone());
 }
 
 TEST_F(ExtrasTest, MailCannotGainFieldsThroughItsSubject) {

@@ -66,11 +66,13 @@ rt::Sequence AudioPlayer::BeginFade() {
 rt::Tween AudioPlayer::FadeMusic(float volume) {
     const auto from = std::make_shared<float>();
     const auto setMusicVolume = [this, from, volume, request = musicRequest_](float share) {
-        if (request == musicRequest_) bgmSource->volume = std::lerp(*from, volume, share);
+        if (request == musicRequest_) SetMusicVolume(std::lerp(*from, volume, share));
     };
     return rt::tween::Progress(*this, kFadeSeconds, setMusicVolume, [this, from] { *from = bgmSource->volume; })
         .Eased(rt::Ease::InOutSine);
 }
+
+void AudioPlayer::SetMusicVolume(float volume) { bgmSource->volume = volume; }
 
 void AudioPlayer::PlayMusicClip(const ClipInfo& music, bool loop) {
     Start(*bgmSource, music, loop);

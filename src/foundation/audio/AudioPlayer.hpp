@@ -55,6 +55,8 @@ private:
 
     rt::Sequence BeginFade();
     rt::Tween FadeMusic(float volume);
+    /// What every fade drives.
+    void SetMusicVolume(float volume);
     void PlayMusicClip(const ClipInfo& music, bool loop);
     rt::Routine PlaySequentially(std::vector<ClipInfo> list);
 

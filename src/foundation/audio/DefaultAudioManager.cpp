@@ -17,17 +17,22 @@ rt::Task<bool> DefaultAudioManager::Initialize() {
     return initializationTask;
 }
 
-// Loading a clip only reads its file; the runtime decodes them side by side in the background.
 rt::Task<bool> DefaultAudioManager::InitializeImpl() {
-    for (const AudioEntry& entry : GetAudioCatalogue()) {
-        for (const std::string& name : entry.GetResourceNames()) {
-            clipsInfo[entry.id].push_back({rt::audio::LoadClip(name), entry.volume});
-        }
-    }
+    std::vector<rt::Task<>> loads;
+    for (const AudioEntry& entry : GetAudioCatalogue()) loads.push_back(AddClipAsync(entry));
+    co_await rt::WhenAll(std::move(loads));
     AudioPlayer::Instance()->SetMusicEnabled(IsMusicEnabled());
     AudioPlayer::Instance()->SetSoundEnabled(IsSoundEnabled());
     initialized = true;
     co_return true;
+}
+
+// Loading a clip only reads its file; the runtime decodes them side by side in the background. A missing clip leaves
+// an entry that plays nothing.
+rt::Task<> DefaultAudioManager::AddClipAsync(const AudioEntry& entry) {
+    std::vector<ClipInfo>& clips = clipsInfo[entry.id];
+    for (const std::string& name : entry.GetResourceNames()) clips.push_back({rt::audio::LoadClip(name), entry.volume});
+    co_return;
 }
 
 bool DefaultAudioManager::IsMusicEnabled() const { return dataManager.GetInt(kMusicKey, 1) == 1; }

@@ -3,6 +3,7 @@
 #include <map>
 #include <vector>
 
+#include "foundation/audio/AudioCatalogue.hpp"
 #include "foundation/audio/AudioManager.hpp"
 #include "foundation/audio/AudioPlayer.hpp"
 
@@ -36,6 +37,7 @@ public:
 
 private:
     rt::Task<bool> InitializeImpl();
+    rt::Task<> AddClipAsync(const AudioEntry& entry);
     bool TakeOverMusic(Audio id);
     ClipInfo GetRandomizedClipInfo(Audio id);
     ClipInfo GetClipInfo(Audio id, EntityType type);

@@ -42,7 +42,10 @@ struct StartUp : rt::Object {
             co_await rt::Delay(kPauseAfterStepMilliseconds);
         }
         plan.registerServices();
-        for (const rt::Action& action : std::exchange(onInitCompleted, {})) action();
+        // Only those queued by now. One that throws ends the start-up and leaves the list as it is.
+        const auto queued = static_cast<std::ptrdiff_t>(onInitCompleted.size());
+        for (std::ptrdiff_t index = 0; index < queued; ++index) onInitCompleted[index]();
+        onInitCompleted.erase(onInitCompleted.begin(), onInitCompleted.begin() + queued);
     }
 };
 
@@ -60,7 +63,6 @@ rt::Task<> ServiceLocator::Initialize() {
 
 float ServiceLocator::InitializationProgress() {
     const auto& startUp = rt::Global<StartUp>();
-    if (startUp.totalInitializationSteps == 0) return 0;
     return static_cast<float>(startUp.currentInitializationStep) / static_cast<float>(startUp.totalInitializationSteps);
 }
 

@@ -18,6 +18,8 @@ struct StartUpPlan {
         std::function<rt::Task<>()> run;
         /// A counted step moves the progress on and is followed by a pause.
         bool counted = true;
+        /// Names the step for a reader of the code; it is neither shown nor logged.
+        std::string_view label;
     };
 
     /// Run strictly one after another.
@@ -34,7 +36,7 @@ public:
 
     /// Runs the start-up once; later calls answer the same task. A step that throws ends it for good.
     static rt::Task<> Initialize();
-    /// The share of the counted steps that have finished; 0 before their number is known.
+    /// The share of the counted steps that have finished; not a number before the start-up has counted them.
     static float InitializationProgress();
     /// Runs `action` when the start-up has registered its services. One added after that never runs.
     static void AddActionRunOnInitCompleted(rt::Action action);

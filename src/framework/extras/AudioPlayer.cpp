@@ -1,5 +1,7 @@
 #include "framework/extras/AudioPlayer.hpp"
 
+#include <utility>
+
 #include "runtime/scene/Node.hpp"
 
 namespace Kolbrin {
@@ -9,6 +11,25 @@ void AudioPlayer::Build(rt::Node& node) {
     node.Add<AudioPlayer>()._audioSource = source;
 }
 
+void AudioPlayer::OnWake() {
+    _musicVolume = 1;
+    UpdateAudio();
+    UpdateVolume();
+}
+
+void AudioPlayer::SetMuted(bool muted) {
+    if (std::exchange(_isMuted, muted) != muted) UpdateAudio();
+}
+
+void AudioPlayer::SetLoop(bool loop) {
+    if (std::exchange(_isLoop, loop) != loop) UpdateAudio();
+}
+
+void AudioPlayer::UpdateAudio() {
+    _audioSource->mute = _isMuted;
+    _audioSource->loop = _isLoop;
+}
+
 void AudioPlayer::SetVolume(float volume) {
     if (rt::NearlyEqual(_volume, volume)) return;
     _volume = volume;
@@ -16,9 +37,11 @@ void AudioPlayer::SetVolume(float volume) {
 }
 
 void AudioPlayer::PlayMusic(rt::audio::ClipPtr clip, float volume) {
-    _audioSource->clip = std::move(clip);
-    if (!rt::NearlyEqual(_musicVolume, volume)) _musicVolume = volume;
-    UpdateVolume();
+    if (clip != _clip) _audioSource->clip = _clip = std::move(clip);
+    if (!rt::NearlyEqual(_musicVolume, volume)) {
+        _musicVolume = volume;
+        UpdateVolume();
+    }
     _audioSource->Play();
 }
 

@@ -10,10 +10,10 @@ public:
     static constexpr const char* kTemplatePath = "Kolbrin/Prefabs/Auxiliary/AudioPlayer";
     static void Build(rt::Node& node);
 
-    bool IsMuted() const { return _audioSource->mute; }
-    void SetMuted(bool muted) { _audioSource->mute = muted; }
-    bool IsLoop() const { return _audioSource->loop; }
-    void SetLoop(bool loop) { _audioSource->loop = loop; }
+    bool IsMuted() const { return _isMuted; }
+    void SetMuted(bool muted);
+    bool IsLoop() const { return _isLoop; }
+    void SetLoop(bool loop);
     float GetVolume() const { return _volume; }
     void SetVolume(float volume);
 
@@ -22,14 +22,20 @@ public:
     void PlaySound(const rt::audio::ClipPtr& clip, float volume) { _audioSource->PlayOverlapping(clip, volume); }
     void Stop() { _audioSource->Stop(); }
 
-    void OnWake() override { UpdateVolume(); }
+    void OnWake() override;
 
 private:
+    void UpdateAudio();
     void UpdateVolume() { _audioSource->volume = _volume * _musicVolume; }
 
     rt::Ref<rt::audio::Source> _audioSource;
+    bool _isMuted = false;
+    bool _isLoop = false;
+    /// The user's volume.
     float _volume = 0;
+    /// That of the clip that plays.
     float _musicVolume = 1;
+    rt::audio::ClipPtr _clip;
 };
 
 }  // namespace Kolbrin

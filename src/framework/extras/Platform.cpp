@@ -9,11 +9,12 @@
 namespace Kolbrin {
 namespace {
 
-IPlatformImpl& GetImpl() { return rt::Global<PlatformAndroid>(); }
+/// Chosen at the first use, for the rest of the run.
+Internal::IPlatformImpl& GetImpl() { return rt::Global<Internal::PlatformAndroid>(); }
 
 }  // namespace
 
-std::string PlatformAndroid::GetVersionCode() const { return std::to_string(rt::os::VersionCode()); }
+std::string Internal::PlatformAndroid::GetVersionCode() const { return std::to_string(rt::os::VersionCode()); }
 
 std::string Platform::GetVersionName() { return rt::os::VersionText(); }
 

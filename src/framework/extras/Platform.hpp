@@ -6,6 +6,7 @@
 #include "runtime/tasks/Task.hpp"
 
 namespace Kolbrin {
+namespace Internal {
 
 /// What differs between the places where a game runs.
 class IPlatformImpl {
@@ -28,6 +29,8 @@ public:
     std::string GetVersionCode() const override { return "-1"; }
     rt::Task<> RequestTrackingAuthorization() override { return rt::CompletedTask(); }
 };
+
+}  // namespace Internal
 
 namespace Platform {
 

@@ -2,6 +2,8 @@
 #include "menus/boosters/DialogBooster.hpp"
 #include "menus/boosters/ShopBoosterButton.hpp"
 #include "menus/currency/GemBar.hpp"
+#include "menus/gifts/HourlyGiftButton.hpp"
+#include "menus/gifts/SubscriptionGiftButton.hpp"
 #include "menus/shop/GemShopFreeBooster.hpp"
 #include "menus/starter/StarterPackButton.hpp"
 #include "menus/widgets/Shortcut.hpp"
@@ -105,10 +107,14 @@ void DialogBooster::BuildShortcuts() {
     buttonHourlyGift = hourly.button.OnClick(*this, &DialogBooster::OnHourlyGiftButtonClicked);
     hourlyGiftText = hourly.caption;
     hourlyGiftNotify = kit::Badge(hourly.button, "Reminder").Hidden();
+    auto& reminder = hourly.button.GetNode().Add<HourlyGiftButton>();
+    reminder.reminderIcon = hourlyGiftNotify;
+    reminder.boxImage = hourly.button.icon->GetNode();
 
     const Shortcut track = AddShortcut(right, "SubscriptionGift", "hourly_gift", kit::Icon("vip"), Hue::kPurple);
     buttonSubscriptionGift = track.button.OnClick(*this, &DialogBooster::OnSubscriptionGiftButtonClicked);
     subscriptionText = track.caption;
+    track.button.GetNode().Add<SubscriptionGiftButton>();
     kit::Badge(track.button, "Vip", "", Hue::kGold).SetKey("menu_vip").At(ui::kTopLeft, -16, 2);
 
     const Shortcut offer = AddShortcut(right, "StarterPack", "special_offer", kit::Icon("starter_pack"), Hue::kGold);

@@ -14,6 +14,8 @@
 #include "foundation/services/ServiceLocator.hpp"
 #include "menus/boosters/DialogBooster.hpp"
 #include "menus/currency/GemBar.hpp"
+#include "menus/gifts/DialogHourlyReward.hpp"
+#include "menus/gifts/DialogSubscriptionGift.hpp"
 #include "menus/main/MenuClick.hpp"
 #include "menus/rating/DialogRate.hpp"
 #include "menus/rating/StorePage.hpp"
@@ -22,6 +24,8 @@
 #include "menus/settings/Languages.hpp"
 #include "menus/shop/DialogShop.hpp"
 #include "menus/starter/DialogStarterPack.hpp"
+#include "menus/upgrade/DialogUpgrade.hpp"
+#include "menus/upgrade/UpgradeButton.hpp"
 #include "menus/widgets/BottomButton.hpp"
 #include "monetisation/ads/AdsContoller.hpp"
 #include "monetisation/ads/AdsManager.hpp"
@@ -62,8 +66,10 @@ void MainMenu::OnStart() {
 }
 
 void MainMenu::OnUpdate() {
-    // Not every dialog that pauses the game resumes it, and the menu's timers and clouds need it running.
-    const bool hasPopUp = !GetPopUps().empty();
+    // Not every dialog that pauses the game resumes it, and the menu's timers and clouds need it running, also under
+    // a pop-up that leaves the game running.
+    const auto popUps = GetPopUps();
+    const bool hasPopUp = std::ranges::any_of(popUps, [](const DialogBase* popUp) { return popUp->PausesGame(); });
     if (std::exchange(hadPopUp_, hasPopUp) && !hasPopUp) rt::GetClock().timeScale = 1;
 }
 
@@ -107,7 +113,29 @@ void MainMenu::InitDialogBoosters() {
     ShowAsPanel(panel);
 }
 
-void MainMenu::InitDialogUpgrade() {}
+void MainMenu::InitDialogUpgrade() {
+    if (!dialogUpgrade) return;
+    DialogUpgrade& panel = *dialogUpgrade;
+    panel.OnGoToPlayCallback = {*this, &MainMenu::GoToPlay};
+    panel.OnNotEnoughCallback = {*this, &MainMenu::OnNotEnoughCoins};
+    panel.OnWillHide({*this, &MainMenu::OnUpgradeDialogHiding});
+    ShowAsPanel(panel);
+}
+
+void MainMenu::AdoptUpgradeDialog(DialogUpgrade& screen) {
+    dialogUpgrade = screen;
+    InitDialogUpgrade();
+    HighLightBottomButton(kUpgradeTab);
+    SwitchToPanel(kUpgradeTab);
+}
+
+void MainMenu::OnUpgradeDialogHiding() {
+    // The screen destroys itself after its fade; the tab gets a new one when it is next chosen.
+    dialogUpgrade = {};
+    if (shownPanel_ != kUpgradeTab) return;
+    HighLightBottomButton(kBattleTab);
+    SwitchToPanel(kBattleTab);
+}
 
 void MainMenu::InitDialogShop() { dialogShop->SetCanvas(*canvasDialog); }
 
@@ -119,10 +147,9 @@ void MainMenu::ShowAsPanel(DialogBase& panel) {
 }
 
 void MainMenu::SwitchToPanel(int tab) {
-    // Rather the battle tab than none, while the upgrade screen is away.
     if (tab == kUpgradeTab && !dialogUpgrade) {
-        tab = kBattleTab;
-        HighLightBottomButton(tab);
+        dialogUpgrade = rt::Instantiate<DialogUpgrade>(DialogTemplate<DialogUpgrade>(), &canvasDialog->GetNode());
+        InitDialogUpgrade();
     }
     shownPanel_ = tab;
     if (dialogShop) dialogShop->GetNode().SetActive(tab == kShopTab);
@@ -168,7 +195,10 @@ void MainMenu::HighLightBottomButton(int buttonId) {
     for (int tab = 0; const auto& button : bottomButtons) button->SetHighLight(tab++ == buttonId);
 }
 
-void MainMenu::UpdateUpgradeReminder() {}
+void MainMenu::UpdateUpgradeReminder() {
+    const rt::Ref<rt::ui::Button>& tab = bottomButtons[kUpgradeTab]->button;
+    if (auto* reminder = tab->GetNode().Find<UpgradeButton>()) reminder->UpdateReminder();
+}
 
 void MainMenu::OnSettingsButtonClicked() {
     AcknowledgeMenuClick("Settings Button");
@@ -193,9 +223,9 @@ std::string MainMenu::GetLangueText() {
     return code == "id" ? "Bahasa\nIndonesia" : Languages::NameOf(code);
 }
 
-void MainMenu::ShowHourlyGiftDialog() {}
+void MainMenu::ShowHourlyGiftDialog() { DialogHourlyReward::Create().Show(*canvasDialog, false); }
 
-void MainMenu::ShowSubscriptionGiftDialog() {}
+void MainMenu::ShowSubscriptionGiftDialog() { DialogSubscriptionGift::Create().Show(*canvasDialog, false); }
 
 void MainMenu::ShowStarterPackDialog() { DialogStarterPack::Create().Show(*canvasDialog, false); }
 
