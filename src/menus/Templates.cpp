@@ -14,12 +14,13 @@
 #include "menus/shop/DialogShop.hpp"
 #include "menus/shop/DialogWatchMore.hpp"
 #include "menus/starter/DialogStarterPack.hpp"
+#include "menus/upgrade/DialogUpgrade.hpp"
 
 namespace Tolvane {
 
 void AddMenuDialogs(std::vector<rt::Template>& templates) {
     AddDialogTemplates<DialogSettings, DialogLangue, DialogRate>(templates);
-    AddDialogTemplates<DialogBooster, DialogStarterPack>(templates);
+    AddDialogTemplates<DialogBooster, DialogStarterPack, DialogUpgrade>(templates);
     AddDialogTemplates<DialogHourlyReward, DialogSubscriptionGift, DialogSubscriptionDouble>(templates);
     AddDialogTemplates<DialogCoins, DialogGems, DialogShop, DialogWatchMore, DialogWatchMoreCoins>(templates);
     AddDialogTemplates<DialogEmpire>(templates);

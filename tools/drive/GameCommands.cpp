@@ -1,6 +1,7 @@
 #include "dialogs/Dialog.hpp"
 #include "drive/Gallery.hpp"
 #include "drive/Script.hpp"
+#include "foundation/audio/AudioManager.hpp"
 #include "foundation/player/Record.hpp"
 #include "foundation/player/StoreManager.hpp"
 #include "foundation/screen/TolvaneUI.hpp"
@@ -40,6 +41,23 @@ void ExpectWallet(Game&, Arguments& arguments) {
     const auto& wallet = ServiceLocator::Resolve<Tolvane::StoreManager>();
     if (wallet.GetCoins() != coins || wallet.GetGems() != gems) {
         throw Failure(rt::Format("it holds {0} coins and {1} gems", wallet.GetCoins(), wallet.GetGems()));
+    }
+}
+
+bool IsOn(Arguments& arguments) {
+    const std::string state = arguments.Word();
+    if (state != "on" && state != "off") throw Failure("a switch is on or off");
+    return state == "on";
+}
+
+void ExpectAudio(Game&, Arguments& arguments) {
+    const bool music = IsOn(arguments);
+    const bool sound = IsOn(arguments);
+    const auto& audio = ServiceLocator::Resolve<Tolvane::AudioManager>();
+    if (audio.IsMusicEnabled() != music || audio.IsSoundEnabled() != sound) {
+        const auto name = [](bool on) { return on ? "on" : "off"; };
+        throw Failure(rt::Format("the music is {0} and the sound {1}", name(audio.IsMusicEnabled()),
+                                 name(audio.IsSoundEnabled())));
     }
 }
 
@@ -108,6 +126,7 @@ Commands GetGameCommands() {
         {"scene NAME", "go straight to a scene, once the start-up is over", LoadScene},
         {"until-menu", "wait for the main menu, and close the pop-up that it opens with", AwaitQuietMenu},
         {"expect-wallet COINS GEMS", "the wallet holds exactly that", ExpectWallet},
+        {"expect-audio on|off on|off", "the music and the sound effects are switched so", ExpectAudio},
         {"open DIALOG", "show a dialog, not paused, on the canvas that outlives scenes", OpenDialog},
         {"expect-empire NAME", "the army marches under that empire, which is unlocked", ExpectEmpire},
         {"gallery", "show every widget of the kit", ShowGallery},
