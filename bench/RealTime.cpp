@@ -87,6 +87,14 @@ const rt::Node* FindNamed(const rt::Node& root, std::string_view name) {
 
 bool IsOpen(std::string_view name) { return FindNamed(rt::SceneRoot(), name) || FindNamed(rt::PersistentRoot(), name); }
 
+/// The processor time of the calling thread: the game's own work and its calls into the drivers, but not the drawing
+/// that a driver does on threads of its own.
+double ThreadSeconds() {
+    timespec used{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &used);
+    return static_cast<double>(used.tv_sec) + static_cast<double>(used.tv_nsec) * 1e-9;
+}
+
 /// What the loop's frames have shown.
 class Measures {
 public:
@@ -108,7 +116,12 @@ public:
                 Milliseconds(timing.stepSeconds + timing.drawSeconds), Milliseconds(timing.drawSeconds));
             watched_.reset();
         }
-        if (inBattle_) battle_.push_back(timing);
+        const double used = ThreadSeconds();
+        if (inBattle_) {
+            battle_.push_back(timing);
+            battleThreadSeconds_.push_back(used - lastThreadSeconds_);
+        }
+        lastThreadSeconds_ = used;
         previous_ = timing;
     }
 
@@ -124,19 +137,24 @@ public:
 
     void PrintBattle() const {
         std::vector<double> work;
-        std::vector<double> drawing;
+        std::vector<double> steps;
         std::vector<double> gaps;
         for (std::size_t index = 0; index < battle_.size(); ++index) {
             work.push_back(battle_[index].stepSeconds + battle_[index].drawSeconds);
-            drawing.push_back(battle_[index].drawSeconds);
+            steps.push_back(battle_[index].stepSeconds);
             if (index > 0) gaps.push_back(battle_[index].began - battle_[index - 1].began);
         }
         const auto late = std::ranges::count_if(gaps, [](double gap) { return gap > kFrameBudget * 1.5; });
         fmt::print(
             "battle                    {} frames; work per frame: median {:.1f} ms, 99th percentile {:.1f} ms, "
-            "longest {:.1f} ms; drawing: median {:.1f} ms\n",
+            "longest {:.1f} ms; of which the step: median {:.1f} ms\n",
             battle_.size(), Milliseconds(Percentile(work, 0.5)), Milliseconds(Percentile(work, 0.99)),
-            Milliseconds(Percentile(work, 1)), Milliseconds(Percentile(drawing, 0.5)));
+            Milliseconds(Percentile(work, 1)), Milliseconds(Percentile(steps, 0.5)));
+        fmt::print(
+            "battle                    processor time of the game's thread per frame: median {:.1f} ms, 99th "
+            "percentile {:.1f} ms, longest {:.1f} ms\n",
+            Milliseconds(Percentile(battleThreadSeconds_, 0.5)), Milliseconds(Percentile(battleThreadSeconds_, 0.99)),
+            Milliseconds(Percentile(battleThreadSeconds_, 1)));
         fmt::print(
             "battle                    from frame to frame: median {:.1f} ms, 99th percentile {:.1f} ms; {} "
             "frames ({:.1f} %) came more than half a frame late\n",
@@ -152,6 +170,8 @@ private:
     rt::FrameTiming previous_;
     bool inBattle_ = false;
     std::vector<rt::FrameTiming> battle_;
+    std::vector<double> battleThreadSeconds_;
+    double lastThreadSeconds_ = 0;
 };
 
 rt::Task<> Tap(std::string button) {

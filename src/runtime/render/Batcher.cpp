@@ -44,25 +44,23 @@ void Batcher::Upload(SDL_Texture& texture, const SDL_Rect& place, std::span<SDL_
 void Batcher::BeginFrame(Vec2 screenSize, Color background) {
     stats = {};
     screenHeight_ = screenSize.y;
-    clip_.reset();
-    runs_.clear();
-    vertices_.clear();
-    indices_.clear();
-    SDL_RenderSetClipRect(&renderer_, nullptr);
+    SetClip(std::nullopt);
     SDL_SetRenderDrawColor(&renderer_, ToByte(background.r), ToByte(background.g), ToByte(background.b), 255);
     SDL_RenderClear(&renderer_);
 }
 
 void Batcher::SetClip(const std::optional<Rect>& clip) {
+    Flush();
     if (!clip) {
-        clip_.reset();
+        SDL_RenderSetClipRect(&renderer_, nullptr);
         return;
     }
     const auto round = [](float value) { return static_cast<int>(std::lround(value)); };
     const int left = round(clip->x);
     const int top = round(screenHeight_ - clip->Max().y);
-    clip_ = SDL_Rect{left, top, std::max(round(clip->Max().x) - left, 0),
-                     std::max(round(screenHeight_ - clip->y) - top, 0)};
+    const SDL_Rect pixels{left, top, std::max(round(clip->Max().x) - left, 0),
+                          std::max(round(screenHeight_ - clip->y) - top, 0)};
+    SDL_RenderSetClipRect(&renderer_, &pixels);
 }
 
 SDL_Color Batcher::Encode(Color color, Blend blend) const {
@@ -77,14 +75,13 @@ void Batcher::AddTriangles(SDL_Texture* texture, Blend blend, std::span<const Ve
                            std::span<const int> indices) {
     const SDL_BlendMode straightMode = blend == Blend::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
     const SDL_BlendMode mode = premultiplies_ ? premultipliedMode_ : straightMode;
-    const auto sameClip = [this](const Run& run) {
-        return run.clip.has_value() == clip_.has_value() && (!clip_ || SDL_RectEquals(&*run.clip, &*clip_));
-    };
-    if (runs_.empty() || runs_.back().texture != texture || runs_.back().mode != mode || !sameClip(runs_.back())) {
-        runs_.push_back({texture, mode, clip_, vertices_.size(), indices_.size()});
+    if (texture != texture_ || mode != mode_) {
+        Flush();
+        texture_ = texture;
+        mode_ = mode;
     }
 
-    const int first = static_cast<int>(vertices_.size() - runs_.back().firstVertex);
+    const int first = static_cast<int>(vertices_.size());
     for (const int index : indices) indices_.push_back(first + index);
     for (const Vertex& vertex : vertices) {
         vertices_.push_back({{vertex.position.x, screenHeight_ - vertex.position.y},
@@ -93,31 +90,15 @@ void Batcher::AddTriangles(SDL_Texture* texture, Blend blend, std::span<const Ve
     }
 }
 
-void Batcher::Send(const Run& run, std::size_t endVertex, std::size_t endIndex) {
-    if (endIndex == run.firstIndex) return;
-    const std::span<const SDL_Vertex> vertices(vertices_.begin() + static_cast<std::ptrdiff_t>(run.firstVertex),
-                                               vertices_.begin() + static_cast<std::ptrdiff_t>(endVertex));
-    const std::span<const int> indices(indices_.begin() + static_cast<std::ptrdiff_t>(run.firstIndex),
-                                       indices_.begin() + static_cast<std::ptrdiff_t>(endIndex));
-    SDL_RenderSetClipRect(&renderer_, run.clip ? &*run.clip : nullptr);
-    SDL_SetTextureBlendMode(run.texture, run.mode);
-    SDL_RenderGeometry(&renderer_, run.texture, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
-                       static_cast<int>(indices.size()));
-    if (recording) {
-        recording->push_back(
-            {run.texture, run.mode, {vertices.begin(), vertices.end()}, {indices.begin(), indices.end()}});
-    }
-    ++stats.drawCalls;
-    stats.triangles += static_cast<int>(indices.size() / 3);
-}
-
 void Batcher::Flush() {
-    for (std::size_t index = 0; index < runs_.size(); ++index) {
-        const bool isLast = index + 1 == runs_.size();
-        Send(runs_[index], isLast ? vertices_.size() : runs_[index + 1].firstVertex,
-             isLast ? indices_.size() : runs_[index + 1].firstIndex);
+    if (!indices_.empty()) {
+        SDL_SetTextureBlendMode(texture_, mode_);
+        SDL_RenderGeometry(&renderer_, texture_, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
+                           static_cast<int>(indices_.size()));
+        if (recording) recording->push_back({texture_, mode_, vertices_, indices_});
+        ++stats.drawCalls;
+        stats.triangles += static_cast<int>(indices_.size() / 3);
     }
-    runs_.clear();
     vertices_.clear();
     indices_.clear();
 }

@@ -18,9 +18,7 @@ struct DrawCall {
     std::vector<int> indices;
 };
 
-/// Gathers a frame's triangles and hands them to SDL at its end, one call for each run that shares a texture and a
-/// clip. Until then SDL is asked for nothing that draws, so pictures rasterised during the frame go into textures that
-/// no queued drawing uses: otherwise the driver would have to finish that drawing before each upload.
+/// Gathers triangles and hands them to SDL, one call for each run that shares a texture.
 ///
 /// Where the renderer can, colours are premultiplied by their alpha. Edges then filter without dark fringes, and
 /// added light is just colour without alpha, so it joins the same batch. The software renderer cannot.
@@ -29,7 +27,7 @@ public:
     explicit Batcher(SDL_Renderer& renderer);
 
     FrameStats stats;
-    /// While set, receives a copy of every call: what a frame would cost without the painting is measured from it.
+    /// While set, receives a copy of every call: what a frame costs without the painting is measured from it.
     std::vector<DrawCall>* recording = nullptr;
 
     int GetLargestTextureSide() const { return largestTextureSide_; }
@@ -46,21 +44,10 @@ public:
     void AddTriangles(SDL_Texture* texture, Blend blend, std::span<const Vertex> vertices,
                       std::span<const int> indices);
 
-    /// Hands what was gathered to SDL.
     void Flush();
 
 private:
-    /// Triangles that go to SDL in one call. Their indices count from the run's first vertex.
-    struct Run {
-        SDL_Texture* texture = nullptr;
-        SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
-        std::optional<SDL_Rect> clip;
-        std::size_t firstVertex = 0;
-        std::size_t firstIndex = 0;
-    };
-
     SDL_Color Encode(Color color, Blend blend) const;
-    void Send(const Run& run, std::size_t endVertex, std::size_t endIndex);
 
     SDL_Renderer& renderer_;
     SDL_BlendMode premultipliedMode_;
@@ -68,8 +55,8 @@ private:
     int largestTextureSide_ = 8192;
     float screenHeight_ = 0;
 
-    std::optional<SDL_Rect> clip_;
-    std::vector<Run> runs_;
+    SDL_Texture* texture_ = nullptr;
+    SDL_BlendMode mode_ = SDL_BLENDMODE_BLEND;
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
 };
