@@ -107,16 +107,17 @@ public:
             firstScene_ = scene;
             firstSceneAt_ = end - processStart_;
         }
+        const double used = ThreadSeconds();
         if (watched_ && IsOpen(*watched_)) {
             const int added = timing.drawn.triangles - previous_.drawn.triangles;
             fmt::print(
                 "{:<26}{} in its first frame ({:+} triangles, {} rasterised): {:.1f} ms, of which {:.1f} "
-                "drawing\n",
+                "drawing; {:.1f} ms on the game's thread\n",
                 *watched_, added > kDialogTriangles ? "drawn" : "NOT drawn", added, timing.drawn.rasterised,
-                Milliseconds(timing.stepSeconds + timing.drawSeconds), Milliseconds(timing.drawSeconds));
+                Milliseconds(timing.stepSeconds + timing.drawSeconds), Milliseconds(timing.drawSeconds),
+                Milliseconds(used - lastThreadSeconds_));
             watched_.reset();
         }
-        const double used = ThreadSeconds();
         if (inBattle_) {
             battle_.push_back(timing);
             battleThreadSeconds_.push_back(used - lastThreadSeconds_);
