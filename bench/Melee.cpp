@@ -1,7 +1,5 @@
 #include "Melee.hpp"
 
-#include <array>
-
 #include "battle/screen/LevelScene.hpp"
 #include "engine/components/Health.hpp"
 #include "engine/entities/Wizard.hpp"
@@ -22,15 +20,6 @@ constexpr int kLevel = 10;
 constexpr rt::Vec2 kMeleeCenter{22, 2};
 /// Longer than the notice's fade-in, before which it ignores taps.
 constexpr float kNoticeSeconds = 0.5f;
-
-/// One side, 50 units.
-constexpr std::array<std::pair<EntityType, int>, 7> kArmy{{{EntityType::kSword, 16},
-                                                           {EntityType::kSpear, 10},
-                                                           {EntityType::kArcher, 12},
-                                                           {EntityType::kMinion, 5},
-                                                           {EntityType::kWizard, 3},
-                                                           {EntityType::kHealer, 2},
-                                                           {EntityType::kGiant, 2}}};
 
 void Deploy(LevelView& level, FactionType side, rt::Vec2 center, rt::Random& random) {
     for (const auto& [type, count] : kArmy) {

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <array>
 #include <string>
+#include <utility>
 
+#include "foundation/Enums.hpp"
 #include "runtime/tasks/Task.hpp"
 
 /// A busy battle on the real battle screen, for measuring what it costs to show.
@@ -9,6 +12,15 @@ namespace Tolvane::bench {
 
 /// Both sides together.
 inline constexpr int kMeleeUnits = 100;
+
+/// One side of a melee, half of `kMeleeUnits`.
+inline constexpr std::array<std::pair<EntityType, int>, 7> kArmy{{{EntityType::kSword, 16},
+                                                                  {EntityType::kSpear, 10},
+                                                                  {EntityType::kArcher, 12},
+                                                                  {EntityType::kMinion, 5},
+                                                                  {EntityType::kWizard, 3},
+                                                                  {EntityType::kHealer, 2},
+                                                                  {EntityType::kGiant, 2}}};
 
 /// Ends in the first frame in which that scene has woken.
 rt::Task<> UntilScene(std::string name);
