@@ -68,6 +68,17 @@ void Ghost::FadeAway() const {
     });
 }
 
+// A fall that decides something, such as a boss's, is reported the moment it ends; the body still lies on the ground
+// and fades as any other instead of vanishing on the spot.
+void Ghost::LeaveBody() const {
+    rt::Node& left = *body;
+    left.SetParent(*GetNode().GetParent(), rt::Keep::WorldPlacement);
+    for (rt::Rig* rig : left.FindAllInTree<rt::Rig>()) {
+        rt::tween::Fade(*rig, 0, kFadeSeconds).Delayed(kSecondsOnGround - kFadeSeconds);
+    }
+    rt::tween::After(kSecondsOnGround, {left, [&left] { left.Destroy(); }});
+}
+
 // Drawn from the simulation's generator: how long a statue or boss takes to fall decides when the level goes on.
 ActionAnimation Ghost::ChooseDeath() const {
     const auto& animation = Get<RigAnimation>();
@@ -80,7 +91,11 @@ ActionAnimation Ghost::ChooseDeath() const {
 }
 
 void Ghost::Vanish() {
-    if (leavesRuin_) body->SetParent(*GetNode().GetParent(), rt::Keep::WorldPlacement);
+    if (leavesRuin_) {
+        body->SetParent(*GetNode().GetParent(), rt::Keep::WorldPlacement);
+    } else if (_FallToDieCalback) {
+        LeaveBody();
+    }
     GetNode().Destroy();
     if (_entityManager) _FallToDieCalback(_factionType, *_entityManager);
 }

@@ -27,6 +27,7 @@ public:
 private:
     ActionAnimation ChooseDeath() const;
     void FadeAway() const;
+    void LeaveBody() const;
     void Vanish();
 
     rt::Ref<rt::Node> body;
