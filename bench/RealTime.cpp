@@ -27,6 +27,7 @@
 #include "dialogs/Dialog.hpp"
 #include "drive/Sight.hpp"
 #include "foundation/scenes/SceneNames.hpp"
+#include "foundation/services/ServiceLocator.hpp"
 #include "menus/main/MainMenu.hpp"
 #include "runtime/core/Clock.hpp"
 #include "runtime/core/Log.hpp"
@@ -103,6 +104,8 @@ public:
     void OnFrame(const rt::FrameTiming& timing) {
         const double end = timing.began + timing.stepSeconds + timing.drawSeconds;
         const std::string& scene = rt::SceneRoot().name;
+        if (!firstFrameAt_) firstFrameAt_ = end - processStart_;
+        if (!startedAt_ && ServiceLocator::InitializationProgress() == 1) startedAt_ = end - processStart_;
         if (!firstScene_ && !scene.empty() && scene != SceneNames::kLauncher) {
             firstScene_ = scene;
             firstSceneAt_ = end - processStart_;
@@ -134,6 +137,8 @@ public:
         fmt::print(
             "start-up                  {} drawn {:.2f} s after the process began: {:.2f} × the pauses of {:.1f} s\n",
             *firstScene_, firstSceneAt_, firstSceneAt_ / kStartUpPauses, kStartUpPauses);
+        fmt::print("start-up                  the first frame drawn at {:.2f} s, the last step counted at {:.2f} s\n",
+                   firstFrameAt_.value_or(0), startedAt_.value_or(0));
     }
 
     void PrintBattle() const {
@@ -165,6 +170,8 @@ public:
 
 private:
     double processStart_;
+    std::optional<double> firstFrameAt_;
+    std::optional<double> startedAt_;
     std::optional<std::string> firstScene_;
     double firstSceneAt_ = 0;
     std::optional<std::string> watched_;
