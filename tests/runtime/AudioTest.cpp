@@ -36,7 +36,7 @@ TEST(MixerTest, ALoudSumIsTurnedDownAndAStopGlidesToSilence) {
     mixer.Render(block);
     EXPECT_EQ(block.front(), 0);
     EXPECT_NEAR(block[100 + kLate], 29200, 2);
-    EXPECT_NEAR(block[398 + kLate], 29200 / 2, 300);
+    EXPECT_NEAR(block[398 + kLate], 29200 / 2.0, 300);
 
     loop->stopped = true;
     mixer.Render(block);
@@ -47,9 +47,10 @@ TEST(MixerTest, ALoudSumIsTurnedDownAndAStopGlidesToSilence) {
 
 TEST(MixerTest, ALoudPeakIsTurnedDownBeforeItIsHeardAndKeepsItsShape) {
     // Two sines that add up to twice full scale: a limiter that only reacted would flatten the first crest.
-    Samples sine(2 * 4000);
+    Samples sine(std::size_t{2} * 4000);
     for (std::size_t index = 0; index < sine.size(); ++index) {
-        sine[index] = static_cast<std::int16_t>(30000 * std::sin(static_cast<double>(index / 2) * 2 * kPi / 100));
+        const std::size_t frame = index / 2;
+        sine[index] = static_cast<std::int16_t>(30000 * std::sin(static_cast<double>(frame) * 2 * kPi / 100));
     }
     Mixer mixer;
     StartVoice(mixer, sine);
@@ -64,7 +65,7 @@ TEST(MixerTest, ALoudPeakIsTurnedDownBeforeItIsHeardAndKeepsItsShape) {
     const std::size_t crest = 2 * (25 + Mixer::kLookahead + 3000);
     const double gain = heard[crest] / late(crest);
     EXPECT_NEAR(gain, 29200 / 60000.0, 0.01);
-    for (std::size_t index = 2 * 1000; index < heard.size(); ++index) {
+    for (std::size_t index = std::size_t{2} * 1000; index < heard.size(); ++index) {
         ASSERT_LE(std::abs(heard[index]), 29200);
         ASSERT_NEAR(heard[index], late(index) * gain, 300) << index;
     }

@@ -33,7 +33,7 @@ private:
     rt::Ref<rt::Node> body;
     rt::Ref<IEntityManager> _entityManager;
     FactionType _factionType = FactionType::kUnknown;
-    FallCallback _FallToDieCalback;
+    FallCallback m_FallToDieCalback;
     bool leavesRuin_ = false;
 };
 

@@ -1,8 +1,5 @@
 #include "engine/entities/UnitTemplates.hpp"
 
-#include <algorithm>
-#include <stdexcept>
-
 #include "engine/behavior/CommonBehavior.hpp"
 #include "engine/behavior/HasBehavior.hpp"
 #include "engine/collision/Colliders.hpp"
@@ -267,13 +264,6 @@ std::vector<EntitySerializableClass> ListUnitTemplates() {
             entry(kHealer, BuildHealer),
             entry(kCatapult, BuildCatapult),
             entry(kStatue, [](rt::Node& node) { BuildStatue(node, FactionType::kAlly); })};
-}
-
-rt::Template UnitTemplate(EntityType type) {
-    const std::vector<EntitySerializableClass> units = ListUnitTemplates();
-    const auto unit = std::ranges::find(units, type, &EntitySerializableClass::type);
-    if (unit == units.end()) throw std::invalid_argument(std::string(rt::EnumName(type)) + " is no unit");
-    return unit->enity;
 }
 
 }  // namespace Tolvane::Engine
