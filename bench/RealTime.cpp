@@ -257,6 +257,7 @@ int RunBoth(const char* self) {
         std::vector<std::string> words{self, "--data-dir", folder.path};
         if (isNewPlayer) words.emplace_back("--new-player");
         std::vector<char*> arguments;
+        arguments.reserve(words.size() + 1);
         for (std::string& word : words) arguments.push_back(word.data());
         arguments.push_back(nullptr);
         pid_t child = 0;
@@ -274,17 +275,15 @@ int RunBoth(const char* self) {
 }  // namespace
 }  // namespace Tolvane
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
     std::string dataFolder;
     bool isNewPlayer = false;
     CLI::App parser("Times the game in its real-time loop. Without options, starts it twice on a new data folder.");
     parser.add_option("--data-dir", dataFolder, "Folder of the saves: starts the game once on it");
     parser.add_flag("--new-player", isNewPlayer, "Stop at the first screen after the start-up");
     CLI11_PARSE(parser, argc, argv);
-    try {
-        return dataFolder.empty() ? Tolvane::RunBoth(argv[0]) : Tolvane::RunGame(dataFolder, isNewPlayer);
-    } catch (const std::exception& problem) {
-        fmt::print(stderr, "{}\n", problem.what());
-        return EXIT_FAILURE;
-    }
+    return dataFolder.empty() ? Tolvane::RunBoth(argv[0]) : Tolvane::RunGame(dataFolder, isNewPlayer);
+} catch (const std::exception& problem) {
+    fmt::print(stderr, "{}\n", problem.what());
+    return EXIT_FAILURE;
 }
