@@ -12,6 +12,7 @@ namespace {
 constexpr int kWalkers = 100;
 constexpr int kArrows = 30;
 constexpr int kZones = 12;
+constexpr int kMiddleZone = kZones / 2;
 constexpr float kWidth = 8;
 constexpr float kHeight = 4;
 
@@ -55,6 +56,7 @@ void BarePhysics(benchmark::State& state) {
     world.SetContinuousPhysics(false);
 
     std::vector<b2Body*> walkers;
+    walkers.reserve(kWalkers);
     for (int count = 0; count < kWalkers; ++count) {
         b2Body* walker = AddSensor(world, b2_dynamicBody, anywhere(), {0.6f, 1}, kWalkerBit, kArrowBit | kZoneBit);
         walker->SetGravityScale(0);
@@ -62,12 +64,13 @@ void BarePhysics(benchmark::State& state) {
         walkers.push_back(walker);
     }
     std::vector<b2Body*> arrows;
+    arrows.reserve(kArrows);
     for (int count = 0; count < kArrows; ++count) {
         arrows.push_back(AddSensor(world, b2_dynamicBody, anywhere(), {0.4f, 0.2f}, kArrowBit, kWalkerBit));
     }
     // Spread along a whole field, as a level's are, so that few of them lie under the crowd.
     for (int zone = 0; zone < kZones; ++zone) {
-        const b2Vec2 position{5.0f * static_cast<float>(zone - kZones / 2), kHeight / 2};
+        const b2Vec2 position{5.0f * static_cast<float>(zone - kMiddleZone), kHeight / 2};
         AddSensor(world, b2_staticBody, position, {1, 14}, kZoneBit, kWalkerBit);
     }
 

@@ -2,6 +2,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <stdexcept>
 
 #include "Melee.hpp"
@@ -101,7 +102,11 @@ void BattleStep(benchmark::State& state) {
 }
 
 // Always the same minute of battle, so that runs and sizes compare.
-BENCHMARK(BattleStep)->Arg(kUnitsInMelee)->Arg(4 * kUnitsInMelee)->Iterations(3600)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BattleStep)
+    ->Arg(kUnitsInMelee)
+    ->Arg(std::int64_t{4} * kUnitsInMelee)
+    ->Iterations(3600)
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace Tolvane

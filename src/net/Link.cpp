@@ -169,7 +169,7 @@ private:
         if (std::exchange(closed_, true)) return;
         Deliver(Closed{isOpen.exchange(false)});
         std::error_code ignored;
-        socket_.close(ignored);
+        static_cast<void>(socket_.close(ignored));
         resolver_.cancel();
         deadline_.cancel();
         pinger_.cancel();
@@ -179,7 +179,7 @@ private:
     tcp::socket socket_;
     asio::steady_timer deadline_;
     asio::steady_timer pinger_;
-    std::array<char, 16 * 1024> received_;
+    std::array<char, std::size_t{16} * 1024> received_;
     FrameReader reader_;
     std::string unsent_;
     std::string sending_;

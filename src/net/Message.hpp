@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -12,7 +13,7 @@
 namespace net {
 
 inline constexpr std::size_t kLengthBytes = 4;
-inline constexpr std::size_t kLargestFrame = 128 * 1024;
+inline constexpr std::size_t kLargestFrame = std::size_t{128} * 1024;
 inline constexpr int kDeepestNesting = 12;
 /// An object's keys are searched one by one, so a frame must not bring thousands.
 inline constexpr std::uint32_t kMostFields = 64;

@@ -18,7 +18,7 @@ Connection::Connection(asio::ip::tcp::socket socket, Zone& zone, std::size_t& co
 void Connection::Start() {
     net::TuneForPlay(socket_);
     std::error_code ignored;
-    socket_.non_blocking(true, ignored);
+    static_cast<void>(socket_.non_blocking(true, ignored));
     zone_.OnConnected(*this);
     Read();
 }
@@ -75,7 +75,7 @@ void Connection::Drop(std::string_view reason) {
 
 void Connection::Close() {
     std::error_code ignored;
-    socket_.close(ignored);
+    static_cast<void>(socket_.close(ignored));
 }
 
 }  // namespace server

@@ -32,7 +32,7 @@ private:
     asio::ip::tcp::socket socket_;
     Zone& zone_;
     std::size_t& count_;
-    std::array<char, 12 * 1024> received_;
+    std::array<char, std::size_t{12} * 1024> received_;
     net::FrameReader reader_;
     Claim unreadClaim_;
     std::string unsent_;

@@ -34,6 +34,7 @@ void MatchTest::StartLevel(int number) {
     level->GetNode().position = {-9.2f, 2.5f};
 
     std::vector<ICreateButton*> createButtons;
+    createButtons.reserve(buttons.size());
     for (FakeButton& button : buttons) createButtons.push_back(&button);
     auto& bonus = Engine::CreatingBonus::AddTo(rt::SceneRoot().AddChild("Bonus"));
     results.clear();

@@ -1,4 +1,7 @@
 #include "battle/RoleTest.hpp"
+
+#include <cmath>
+
 #include "engine/components/Engagement.hpp"
 #include "engine/components/Move.hpp"
 #include "engine/components/Shootable.hpp"
@@ -26,7 +29,7 @@ protected:
         std::vector<int> blows;
         float before = DamageOf(target);
         const auto id = target.Get<Health>().onTakeDame.Add([&] {
-            blows.push_back(static_cast<int>(DamageOf(target) - std::exchange(before, DamageOf(target)) + 0.5f));
+            blows.push_back(static_cast<int>(std::lround(DamageOf(target) - std::exchange(before, DamageOf(target)))));
         });
         RunUntil([&] { return blows.size() >= count; });
         target.Get<Health>().onTakeDame.Remove(id);

@@ -17,9 +17,11 @@ ChildProcess::ChildProcess(std::vector<std::string> command) {
 
     // A socket instead of pipes, since only that can be written to without a signal when the program has died.
     std::array<int, 2> ends{};
-    if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends.data()) != 0 || (pid_ = fork()) < 0) {
+    if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends.data()) != 0) {
         throw std::runtime_error("Cannot start " + command.front());
     }
+    pid_ = fork();
+    if (pid_ < 0) throw std::runtime_error("Cannot start " + command.front());
     if (pid_ == 0) {
         prctl(PR_SET_PDEATHSIG, SIGKILL);
         dup2(ends[1], STDIN_FILENO);

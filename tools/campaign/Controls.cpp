@@ -39,6 +39,7 @@ bool IsUnlocked(EntityType type, int level) {
 
 Controls::Controls(LevelView& level, int number, LevelMode mode) : level_(level), number_(number), mode_(mode) {
     std::vector<ICreateButton*> buttons;
+    buttons.reserve(buttons_.size());
     for (Button& button : buttons_) buttons.push_back(&button);
     SceneCallback scene;
     scene.GoldCallback = [this](int gold) { gold_ = gold; };

@@ -32,14 +32,17 @@ std::vector<int> ParseLevels(const std::vector<std::string>& ranges) {
     return levels;
 }
 
+template <typename Enum>
+Enum ParseEnumerator(const std::string& option, const std::string& text) {
+    const std::optional<Enum> value = rt::ParseEnum<Enum>(text);
+    if (!value) throw CLI::ValidationError(option, text + " is unknown");
+    return *value;
+}
+
 /// An option whose value is the name of an enumerator.
 template <typename Enum, typename Target>
 CLI::Option* AddEnumOption(CLI::App& parser, const std::string& name, Target& target, const std::string& help) {
-    const auto take = [name, &target](const std::string& text) {
-        const std::optional<Enum> value = rt::ParseEnum<Enum>(text);
-        if (!value) throw CLI::ValidationError(name, text + " is unknown");
-        target = *value;
-    };
+    const auto take = [name, &target](const std::string& text) { target = ParseEnumerator<Enum>(name, text); };
     return parser.add_option_function<std::string>(name, take, help);
 }
 
@@ -107,7 +110,7 @@ private:
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
     MatchPlan plan;
     std::vector<int> levels = ParseLevels({fmt::format("1-{}", kLastLevel)});
     unsigned seeds = 10;
@@ -133,20 +136,18 @@ int main(int argc, char** argv) {
     CLI11_PARSE(parser, argc, argv);
 
     if (!std::getenv("TOLVANE_LOG")) rt::log::SetLevel(rt::log::Level::Warning);
-    try {
-        for (const auto& [key, file] : files) plan.documents[key] = rt::ReadFile(file);
-        std::vector<MatchPlan> plans;
-        for (const int level : levels) {
-            plan.level = level;
-            for (plan.seed = firstSeed; plan.seed < firstSeed + seeds; ++plan.seed) plans.push_back(plan);
-        }
-
-        Table table(seeds);
-        PlayMatches(plans, jobs, std::bind_front(&Table::Add, &table));
-        table.PrintTotal();
-        return table.HasComplaints() ? EXIT_FAILURE : EXIT_SUCCESS;
-    } catch (const std::exception& error) {
-        fmt::print(stderr, "{}\n", error.what());
-        return EXIT_FAILURE;
+    for (const auto& [key, file] : files) plan.documents[key] = rt::ReadFile(file);
+    std::vector<MatchPlan> plans;
+    for (const int level : levels) {
+        plan.level = level;
+        for (plan.seed = firstSeed; plan.seed < firstSeed + seeds; ++plan.seed) plans.push_back(plan);
     }
+
+    Table table(seeds);
+    PlayMatches(plans, jobs, std::bind_front(&Table::Add, &table));
+    table.PrintTotal();
+    return table.HasComplaints() ? EXIT_FAILURE : EXIT_SUCCESS;
+} catch (const std::exception& error) {
+    fmt::print(stderr, "{}\n", error.what());
+    return EXIT_FAILURE;
 }

@@ -37,7 +37,7 @@ void Drive(const rt::RunOptions& options, double pace, const std::string& script
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
     const drive::Commands commands = GetAllCommands();
     const TemporaryFolder scratch;
     rt::RunOptions options{.dataFolder = scratch.path};
@@ -59,17 +59,15 @@ int main(int argc, char** argv) {
     CLI11_PARSE(parser, argc, argv);
 
     if (!std::getenv("TOLVANE_LOG")) rt::log::SetLevel(rt::log::Level::Warning);
-    try {
-        const rt::Vec2 screen = drive::Arguments(size).Size();
-        options.screenWidth = static_cast<int>(screen.x);
-        options.screenHeight = static_cast<int>(screen.y);
-        options.seed = seed;
-        options.simulatedClock = rt::DateTime::FromIso(clock).ToUnixMilliseconds();
-        Drive(options, pace, script, commands);
-    } catch (const std::exception& problem) {
-        fmt::print(stderr, "{}\n", problem.what());
-        return EXIT_FAILURE;
-    }
+    const rt::Vec2 screen = drive::Arguments(size).Size();
+    options.screenWidth = static_cast<int>(screen.x);
+    options.screenHeight = static_cast<int>(screen.y);
+    options.seed = seed;
+    options.simulatedClock = rt::DateTime::FromIso(clock).ToUnixMilliseconds();
+    Drive(options, pace, script, commands);
     // What escaped while the run was ending has been logged.
     return rt::TakeFaults().empty() ? EXIT_SUCCESS : EXIT_FAILURE;
+} catch (const std::exception& problem) {
+    fmt::print(stderr, "{}\n", problem.what());
+    return EXIT_FAILURE;
 }

@@ -24,7 +24,7 @@ struct End {
     }
 
     tcp::socket socket;
-    std::array<char, 12 * 1024> bytes;
+    std::array<char, std::size_t{12} * 1024> bytes;
 };
 
 void Accept(tcp::acceptor& acceptor, std::list<End>& ends) {

@@ -114,7 +114,7 @@ private:
     }
 
     tcp::socket socket_;
-    std::array<char, 16 * 1024> bytes_;
+    std::array<char, std::size_t{16} * 1024> bytes_;
     net::FrameReader reader_;
     /// With the facings and animations, and without.
     std::array<std::string, 2> frames_;

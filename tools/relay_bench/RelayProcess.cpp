@@ -18,7 +18,9 @@ RelayProcess::RelayProcess(std::vector<std::string> command) {
     arguments.push_back(nullptr);
 
     std::array<int, 2> ends{};
-    if (pipe(ends.data()) != 0 || (pid_ = fork()) < 0) throw std::runtime_error("Cannot start " + command.front());
+    if (pipe(ends.data()) != 0) throw std::runtime_error("Cannot start " + command.front());
+    pid_ = fork();
+    if (pid_ < 0) throw std::runtime_error("Cannot start " + command.front());
     if (pid_ == 0) {
         prctl(PR_SET_PDEATHSIG, SIGKILL);
         dup2(ends[1], STDOUT_FILENO);

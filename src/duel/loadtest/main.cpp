@@ -11,7 +11,7 @@
 #include "runtime/render/RealTimeLoop.hpp"
 #include "runtime/scene/Scenes.hpp"
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
     rt::RunOptions options{.headless = false};
     std::optional<std::string> host;
     std::optional<int> port;
@@ -22,17 +22,15 @@ int main(int argc, char** argv) {
     parser.add_option("--settings", options.settingsFile, "Settings to lay over the game's")->check(CLI::ExistingFile);
     CLI11_PARSE(parser, argc, argv);
 
-    try {
-        rt::Runtime runtime(options);
-        if (host) rt::Settings::Current().Override("duel.load_test_host", *host);
-        if (port) rt::Settings::Current().Override("duel.common_port", *port);
-        rt::RegisterScene("StressTest", Tolvane::StressTest::BuildScene);
-        rt::LoadScene("StressTest");
-        rt::GetDisplay().OpenWindow("Tolvane load test", "Textures/Icons/app");
-        rt::RunInRealTime(runtime);
-    } catch (const std::exception& problem) {
-        fmt::print(stderr, "tolvane-loadtest: {}\n", problem.what());
-        return EXIT_FAILURE;
-    }
+    rt::Runtime runtime(options);
+    if (host) rt::Settings::Current().Override("duel.load_test_host", *host);
+    if (port) rt::Settings::Current().Override("duel.common_port", *port);
+    rt::RegisterScene("StressTest", Tolvane::StressTest::BuildScene);
+    rt::LoadScene("StressTest");
+    rt::GetDisplay().OpenWindow("Tolvane load test", "Textures/Icons/app");
+    rt::RunInRealTime(runtime);
     return EXIT_SUCCESS;
+} catch (const std::exception& problem) {
+    fmt::print(stderr, "tolvane-loadtest: {}\n", problem.what());
+    return EXIT_FAILURE;
 }

@@ -108,6 +108,7 @@ void Lobby::Reset() {
 
 void Lobby::FindLowLatencyServer(const std::vector<std::string>& ips) {
     std::vector<ConnectionSettings> cfgs;
+    cfgs.reserve(ips.size());
     for (const std::string& address : ips) cfgs.push_back({address, GetCommonServerPort()});
     probe_ = std::make_unique<LatencyProbe>(cfgs);
 }

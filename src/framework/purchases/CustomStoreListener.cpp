@@ -15,6 +15,7 @@ rt::Task<> CustomStoreListener::StartStore(std::vector<IapData> iapData) {
     try {
         co_await sdk::GetStorefront().Connect("production");
         std::vector<sdk::ProductRequest> products;
+        products.reserve(iapData.size());
         for (const IapData& data : iapData) products.push_back({data.ProductId, data.Type});
         sdk::GetStorefront().Open(*this, std::move(products));
     } catch (const std::exception& error) {

@@ -36,6 +36,7 @@ void StartProgram(std::vector<std::string> words) {
     std::erase_if(children, [](pid_t child) { return waitpid(child, nullptr, WNOHANG) != 0; });
 
     std::vector<char*> arguments;
+    arguments.reserve(words.size() + 1);
     for (std::string& word : words) arguments.push_back(word.data());
     arguments.push_back(nullptr);
     pid_t child = 0;
@@ -118,6 +119,7 @@ bool IsNetworkReachable() {
 void ShowNotification(const std::string& title, const std::string& body, const std::string& iconFile) {
     log::Info("[Notification] {}: {}", title, body);
     if (GetRunOptions().headless) return;
+    // NOLINTNEXTLINE(bugprone-suspicious-missing-comma): the name is joined to its option on purpose.
     StartProgram({"notify-send", "--app-name=" APPLICATION_NAME, "--icon=" + iconFile, "--", title, body});
 }
 

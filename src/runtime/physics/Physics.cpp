@@ -18,6 +18,8 @@ constexpr float kThinnestBox = 4 * b2_linearSlop;
 b2Vec2 ToSolver(Vec2 vector) { return {vector.x, vector.y}; }
 Vec2 FromSolver(b2Vec2 vector) { return {vector.x, vector.y}; }
 
+/// The solver keeps each body's owner as an integer, set from a `Body*` when the body is made.
+// NOLINTNEXTLINE(performance-no-int-to-ptr)
 Body& BodyOf(b2Fixture& fixture) { return *reinterpret_cast<Body*>(fixture.GetBody()->GetUserData().pointer); }
 
 /// Box2D reports no contact between a kinematic body and a static or kinematic one, so whatever moves is dynamic there.

@@ -170,7 +170,7 @@ void Atlas::AddPage() {
     Page& page = pages_.emplace_back(Page{batcher_.MakeTexture(side, side), side, ShelfPacker(side)});
 
     constexpr int kWhiteSide = 4;
-    std::array<SDL_Color, kWhiteSide * kWhiteSide> white;
+    std::array<SDL_Color, std::size_t{kWhiteSide} * kWhiteSide> white;
     white.fill({255, 255, 255, 255});
     const ShelfPacker::Spot spot = page.packer.Place(kWhiteSide, kWhiteSide).value();
     const SDL_Rect place{spot.x, spot.y, kWhiteSide, kWhiteSide};

@@ -5,6 +5,8 @@
 namespace rt {
 namespace {
 
+/// The value is clamped and so never negative, where adding a half before truncating rounds correctly.
+// NOLINTNEXTLINE(bugprone-incorrect-roundings)
 Uint8 ToByte(float channel) { return static_cast<Uint8>(Clamp01(channel) * 255.0f + 0.5f); }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <SDL_ttf.h>
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <unordered_map>
 
@@ -43,7 +44,7 @@ private:
     TTF_Font* Open(int face);
     Choice Search(char32_t character, FontWeight weight, int firstFamily);
 
-    std::array<TTF_Font*, kFamilies * kWeights> faces_{};
+    std::array<TTF_Font*, std::size_t{kFamilies} * kWeights> faces_{};
     std::unordered_map<std::uint32_t, Choice> choices_;
 };
 

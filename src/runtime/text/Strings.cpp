@@ -18,6 +18,7 @@ std::optional<T> ParseNumber(std::string_view text) {
     if (text.starts_with('+') && !text.starts_with("+-")) text.remove_prefix(1);
     T value{};
     const char* const last = text.data() + text.size();
+    // NOLINTNEXTLINE(bugprone-suspicious-stringview-data-usage): from_chars reads up to `last`, not to a terminator.
     const auto [end, error] = std::from_chars(text.data(), last, value);
     if (error != std::errc{} || end != last || !std::isfinite(value)) return std::nullopt;
     return value;

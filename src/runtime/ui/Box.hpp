@@ -212,6 +212,10 @@ protected:
     Self& AsSelf() { return static_cast<Self&>(*this); }
 
 private:
+    friend Self;
+    /// Only `Self` derives from its own chain, so `AsSelf` casts to what the object is.
+    Chained() = default;
+
     Self& Placed() {
         this->PlaceInParent();
         return AsSelf();
