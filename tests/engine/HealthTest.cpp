@@ -114,6 +114,18 @@ TEST_F(HealthTest, AStatueOrAnEnemyBossEndsTheLevelWhenItHasFallen) {
     expectResult(std::nullopt);
 }
 
+TEST_F(HealthTest, AFallenStatueLeavesItsRubbleLying) {
+    Entity& statue = AddDummy(kEnemy, {}, [](rt::Node& node) { node.Add<StatueBossDropper>(DummyCorpse()); });
+    statue.Type = EntityType::kStatue;
+    statue.KillMe();
+    RunSeconds(3);
+    ASSERT_FALSE(view->FindInTree<Ghost>());
+
+    const rt::Node* rubble = view->FindChild("Body");
+    ASSERT_NE(rubble, nullptr);
+    EXPECT_EQ(rubble->Get<rt::Rig>().GetAnimation(), "Die");
+}
+
 TEST_F(HealthTest, ARuinWithoutADeathAnimationStillEndsTheLevel) {
     const auto bare =
         rt::RigData::Read(rt::Json::Parse(R"({"bones": [], "slots": [], "skins": {"Enemy0": {}}, "animations": {}})"));
