@@ -1,6 +1,7 @@
 // The asset check: every file under assets/ reads as the game reads its kind, and every sprite, clip, skin, tree task
 // and text key that the code or the data names is there. The translations are held to English in LanguagesTest.
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include <algorithm>
@@ -37,7 +38,8 @@ namespace fs = std::filesystem;
 using testing::IsEmpty;
 
 /// The budget of the whole asset folder, which ships inside the game.
-constexpr std::uintmax_t kAssetBudget = 40 * 1024 * 1024;
+constexpr std::uintmax_t kMebibyte = std::uintmax_t{1024} * 1024;
+constexpr std::uintmax_t kAssetBudget = 40 * kMebibyte;
 
 /// The checkout that the assets are linked from, for the places where only the source says what it names.
 fs::path ProjectFolder() { return fs::canonical(rt::AssetPath(".")).parent_path(); }
@@ -54,7 +56,8 @@ std::string ReadText(const fs::path& file) {
 /// Whether a picture came out without a single pixel that shows.
 bool IsBlank(const SDL_Surface& surface) {
     for (int y = 0; y < surface.h; ++y) {
-        const auto* row = static_cast<const std::uint8_t*>(surface.pixels) + y * surface.pitch;
+        const auto* row =
+            static_cast<const std::uint8_t*>(surface.pixels) + static_cast<std::ptrdiff_t>(y) * surface.pitch;
         for (int x = 0; x < surface.w; ++x) {
             if (row[x * 4 + 3] != 0) return false;
         }
@@ -181,7 +184,7 @@ TEST_F(AssetCheckTest, EveryFileReadsAsItsKind) {
 TEST_F(AssetCheckTest, TheAssetsStayWithinTheirBudget) {
     std::uintmax_t total = 0;
     for (const std::string& name : rt::ListAssets("")) total += fs::file_size(rt::AssetPath(name));
-    EXPECT_LT(total, kAssetBudget) << total / (1024 * 1024) << " MiB";
+    EXPECT_LT(total, kAssetBudget) << total / kMebibyte << " MiB";
 }
 
 TEST_F(AssetCheckTest, EveryClipOfTheCatalogueIsThere) {
@@ -252,7 +255,7 @@ TEST_F(AssetCheckTest, EveryPictureClipRigAndDocumentThatTheCodeOrTheDataNamesIs
     int namesInCode = 0;
     for (const auto& [name, file] : ScanSource(named)) {
         if (!std::regex_match(name, AssetPathPattern()) || name.ends_with("/")) continue;
-        if (!HasAsset(name)) missing.push_back(file + ": " + name);
+        if (!HasAsset(name)) missing.push_back(fmt::format("{}: {}", file, name));
         ++namesInCode;
     }
 
@@ -261,7 +264,7 @@ TEST_F(AssetCheckTest, EveryPictureClipRigAndDocumentThatTheCodeOrTheDataNamesIs
         if (!file.ends_with(".json") || file.starts_with("Locales/")) continue;
         VisitTexts(rt::Json::Load(file), [&](const std::string& member, const std::string& text) {
             if (!std::regex_match(text, AssetPathPattern())) return;
-            if (!HasAsset(text)) missing.push_back(file + " (" + member + "): " + text);
+            if (!HasAsset(text)) missing.push_back(fmt::format("{} ({}): {}", file, member, text));
             ++namesInData;
         });
     }
@@ -301,7 +304,7 @@ TEST_F(AssetCheckTest, EveryTextKeyThatTheCodeOrTheDataNamesHasAnEnglishText) {
             std::string lower = member;
             std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
             if (keyMembers.contains(lower) && std::regex_match(text, keyLike)) {
-                check(text, file + " (" + member + ")");
+                check(text, fmt::format("{} ({})", file, member));
                 ++keysInData;
             }
         });

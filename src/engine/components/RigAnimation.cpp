@@ -40,8 +40,8 @@ void RigAnimation::OnStart() {
     }
 }
 
-// A pooled entity starts its next use at rest. A figure that has been handed on, such as a statue's rubble, keeps
-// the pose it was left in.
+// A pooled entity starts its next use at rest. A figure that has been moved out of the entity, such as the ruin of a
+// fallen statue, keeps the pose it was left in.
 void RigAnimation::OnDisable() {
     currentAnimation = ActionAnimation::kNone;
     eventCallback = {};
