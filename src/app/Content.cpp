@@ -17,6 +17,7 @@ namespace Tolvane {
 void RegisterContent() {
     Kolbrin::RegisterTemplates();
     RegisterDialogResources();
+    RegisterMenuResources();
     rt::RegisterScene(SceneNames::kLauncher, BuildLauncherScene);
 
     rt::RegisterScene(SceneNames::kMainMenu, [](rt::Node& root) {

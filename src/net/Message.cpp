@@ -59,54 +59,145 @@ private:
     msgpack::packer<Encoder> packer_{*this};
 };
 
-/// Accepts [integer, integer, text, object], with only the kinds that a `Value` has and only texts as keys.
-class Inspector : public msgpack::null_visitor {
+/// Reads a frame once, front to back, without building anything: [integer, integer, text, object], with only the
+/// kinds that a `Value` has and only texts as keys. The server checks every frame that it relays, so the small kinds
+/// that make up a state bundle take a short path, and nothing is parsed into a tree.
+class Inspector {
 public:
-    Envelope envelope{};
+    explicit Inspector(std::string_view bytes)
+        : bytes_(reinterpret_cast<const unsigned char*>(bytes.data())), size_(bytes.size()) {}
 
-    bool visit_nil() { return false; }
-    bool visit_float64(double) { return false; }
-    bool visit_bin(const char*, std::uint32_t) { return false; }
-    bool visit_ext(const char*, std::uint32_t) { return false; }
-    bool visit_boolean(bool) { return IsDataValue(); }
-    bool visit_float32(float) { return IsDataValue(); }
-
-    bool visit_positive_integer(std::uint64_t value) {
-        return value <= std::numeric_limits<std::int32_t>::max() && VisitInteger(static_cast<std::int32_t>(value));
+    std::optional<Envelope> Read() {
+        if (size_ == 0 || bytes_[at_++] != 0x94) return std::nullopt;
+        const std::optional<std::int32_t> op = ReadInteger();
+        const std::optional<std::int32_t> id = ReadInteger();
+        const std::optional<std::string_view> text = ReadText();
+        if (!op || !id || !text || !ReadData() || at_ != size_) return std::nullopt;
+        return Envelope{static_cast<Op>(*op), *id, *text};
     }
-    bool visit_negative_integer(std::int64_t value) {
-        return value >= std::numeric_limits<std::int32_t>::min() && VisitInteger(static_cast<std::int32_t>(value));
-    }
-
-    bool visit_str(const char* text, std::uint32_t size) {
-        if (depth_ > 1) return true;
-        envelope.text = {text, size};
-        return depth_ == 1 && place_++ == 2;
-    }
-
-    bool start_array(std::uint32_t size) { return (depth_ == 0 ? size == 4 : IsDataValue()) && Descend(); }
-    bool start_map(std::uint32_t size) {
-        return size <= kMostFields && (depth_ == 1 ? place_++ == 3 : IsDataValue()) && Descend();
-    }
-    bool end_array() { return --depth_ >= 0; }
-    bool end_map() { return --depth_ >= 0; }
-    bool start_map_key() { return inKey_ = true; }
-    bool end_map_key() { return !(inKey_ = false); }
 
 private:
-    bool IsDataValue() const { return depth_ > 1 && !inKey_; }
-    bool Descend() { return ++depth_ <= kDeepestNesting; }
+    static constexpr std::int64_t kLeast = std::numeric_limits<std::int32_t>::min();
+    static constexpr std::int64_t kMost = std::numeric_limits<std::int32_t>::max();
 
-    bool VisitInteger(std::int32_t value) {
-        if (depth_ != 1) return IsDataValue();
-        if (place_ == 0) envelope.op = static_cast<Op>(value);
-        if (place_ == 1) envelope.id = value;
-        return place_++ < 2;
+    bool Has(std::uint64_t bytes) const { return size_ - at_ >= bytes; }
+
+    /// The caller has made sure that the bytes are there.
+    std::uint64_t TakeBigEndian(int bytes) {
+        std::uint64_t number = 0;
+        for (int index = 0; index < bytes; ++index) number = number << 8 | bytes_[at_++];
+        return number;
     }
 
+    static std::optional<std::int32_t> Narrow(std::int64_t number) {
+        if (number < kLeast || number > kMost) return std::nullopt;
+        return static_cast<std::int32_t>(number);
+    }
+
+    std::optional<std::int32_t> ReadInteger() {
+        if (!Has(1)) return std::nullopt;
+        const unsigned char type = bytes_[at_++];
+        if (type <= 0x7f) return type;
+        if (type >= 0xe0) return type - 0x100;
+        if (type < 0xcc || type > 0xd3) return std::nullopt;
+        const int width = 1 << (type & 0x03);
+        if (!Has(width)) return std::nullopt;
+        const std::uint64_t raw = TakeBigEndian(width);
+        if (type <= 0xcf)
+            return raw <= static_cast<std::uint64_t>(kMost) ? Narrow(static_cast<std::int64_t>(raw)) : std::nullopt;
+        const int unusedBits = 64 - 8 * width;
+        return Narrow(static_cast<std::int64_t>(raw << unusedBits) >> unusedBits);
+    }
+
+    /// The length of the text that starts here, past its head; nothing for what is no text.
+    std::optional<std::uint64_t> ReadTextHead() {
+        if (!Has(1)) return std::nullopt;
+        const unsigned char type = bytes_[at_];
+        if ((type & 0xe0) == 0xa0) {
+            ++at_;
+            return type & 0x1f;
+        }
+        if (type < 0xd9 || type > 0xdb) return std::nullopt;
+        const int width = 1 << (type - 0xd9);
+        if (!Has(1 + width)) return std::nullopt;
+        ++at_;
+        return TakeBigEndian(width);
+    }
+
+    std::optional<std::string_view> ReadText() {
+        const std::optional<std::uint64_t> length = ReadTextHead();
+        if (!length || !Has(*length)) return std::nullopt;
+        const std::string_view text(reinterpret_cast<const char*>(bytes_ + at_), *length);
+        at_ += *length;
+        return text;
+    }
+
+    /// The data object with all that it holds.
+    bool ReadData() {
+        if (!Has(1) || !Push(true)) return false;
+        while (depth_ > 0) {
+            Open& top = open_[depth_ - 1];
+            if (top.items == 0) {
+                --depth_;
+                continue;
+            }
+            --top.items;
+            if (top.isMap) {
+                const std::optional<std::uint64_t> length = ReadTextHead();
+                if (!length || !Has(*length)) return false;
+                at_ += *length;
+            }
+            if (!Has(1)) return false;
+
+            const unsigned char type = bytes_[at_];
+            if (type <= 0x7f || type >= 0xe0 || type == 0xc2 || type == 0xc3) {
+                ++at_;
+            } else if ((type & 0xe0) == 0xa0 || (type >= 0xd9 && type <= 0xdb)) {
+                const std::optional<std::uint64_t> length = ReadTextHead();
+                if (!length || !Has(*length)) return false;
+                at_ += *length;
+            } else if (type == 0xca) {
+                if (!Has(5)) return false;
+                at_ += 5;
+            } else if ((type & 0xe0) == 0x80 || (type >= 0xdc && type <= 0xdf)) {
+                if (!Push((type & 0xf0) == 0x80 || type >= 0xde)) return false;
+            } else if (!ReadInteger()) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    /// Opens the container that starts here.
+    bool Push(bool isMap) {
+        const unsigned char type = bytes_[at_++];
+        std::uint64_t count = 0;
+        if (type < 0xa0) {
+            count = type & 0x0f;
+            if (isMap != (type < 0x90)) return false;
+        } else {
+            if (type < 0xdc || type > 0xdf || isMap != (type >= 0xde)) return false;
+            const int width = type % 2 == 0 ? 2 : 4;
+            if (!Has(width)) return false;
+            count = TakeBigEndian(width);
+        }
+        // Every item takes a byte at least.
+        if ((isMap && count > kMostFields) || !Has(count) || depth_ + 2 > kDeepestNesting) return false;
+        open_[depth_++] = {count, isMap};
+        return true;
+    }
+
+    struct Open {
+        std::uint64_t items;  ///< Pairs, for a map.
+        bool isMap;
+    };
+
+    const unsigned char* bytes_;
+    std::size_t size_;
+    std::size_t at_ = 0;
+    /// What each open container within the data has left; the frame's own array is one more level.
+    std::array<Open, kDeepestNesting> open_{};
     int depth_ = 0;
-    int place_ = 0;
-    bool inKey_ = false;
 };
 
 Object ToObject(const msgpack::object& map);
@@ -149,10 +240,7 @@ std::string Encode(const Message& message) { return Encoder().Finish(message); }
 
 std::optional<Envelope> Inspect(std::string_view frame) {
     if (frame.size() <= kLengthBytes) return std::nullopt;
-    Inspector inspector;
-    std::size_t offset = kLengthBytes;
-    if (!msgpack::parse(frame.data(), frame.size(), offset, inspector) || offset != frame.size()) return std::nullopt;
-    return inspector.envelope;
+    return Inspector(frame.substr(kLengthBytes)).Read();
 }
 
 std::optional<Message> Decode(std::string_view frame) {

@@ -59,7 +59,7 @@ int main(int argc, char** argv) try {
         ->check(CLI::ExistingFile);
     CLI11_PARSE(app, argc, argv);
 
-    spdlog::set_pattern("%F %T.%e %^%L%$ %v");
+    spdlog::set_pattern("%Y-%m-%d %T.%e %^%L%$ %v");
     options.loginCode = ReadLoginCode(settingsFile);
     AllowManySockets();
 

@@ -9,6 +9,7 @@
 #include "dialogs/spotlight/TutorialButton.hpp"
 #include "engine/components/Health.hpp"
 #include "engine/entities/Statue.hpp"
+#include "engine/manager/IControlManager.hpp"
 #include "engine/manager/IGoldManager.hpp"
 #include "engine/utils/Geometry.hpp"
 #include "foundation/player/BoosterStoreManager.hpp"
@@ -146,6 +147,20 @@ TEST_F(LevelSceneTest, TheTrainingBoosterHastensThePlayersWaitingOrdersAlone) {
     ASSERT_GE(timers.size(), 2u);
     for (const Engine::Creating* timer : timers) EXPECT_EQ(timer->Reduce.value_or(0) > 0, timer->IsAlly);
     EXPECT_THROW(screen.OnCreateButtonClicked(8), std::out_of_range);
+}
+
+TEST_F(LevelSceneTest, TheDevelopersEnemyHandlersCommandTheEnemyAlone) {
+    LevelScene& screen = Play(5);
+    const Engine::IEntityManager& world = *screen.levelView->entityManager;
+    using enum ControlCommand;
+    for (const auto& [press, order] : {std::pair{&LevelScene::OnEnemyAttackButtonClicked, kAttack},
+                                       {&LevelScene::OnEnemyRetreatButtonClicked, kRetreat},
+                                       {&LevelScene::OnEnemyDefenseButtonClicked, kDefense}}) {
+        (screen.*press)();
+        EXPECT_EQ(world.EnemyControlManager->Command, order);
+        EXPECT_EQ(screen.IsAttacked(), order == kAttack);
+        EXPECT_EQ(world.ControlManager->Command, kDefense);
+    }
 }
 
 TEST_F(LevelSceneTest, HelpIsOfferedBelowHalfHealthButNotToAFallenStatue) {

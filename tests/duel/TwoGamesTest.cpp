@@ -53,7 +53,14 @@ protected:
         constexpr double kSecondsBetweenLooks = 0.25;
         const double deadline = rt::Clock::SteadySeconds() + kTruePatience;
         for (; !condition(); seconds -= kSecondsBetweenLooks) {
-            if (seconds < 0 && rt::Clock::SteadySeconds() > deadline) throw std::runtime_error("Never came: " + what);
+            if (seconds < 0 && rt::Clock::SteadySeconds() > deadline) {
+                Photograph("never");
+                // What each side saw, for the log of a failed run.
+                for (DrivenGame* game : GetLivingGames()) {
+                    for (const std::string& line : game->Do("armies")) fmt::print(stderr, "{}: {}\n", game->name, line);
+                }
+                throw std::runtime_error("Never came: " + what);
+            }
             Play(kSecondsBetweenLooks);
         }
     }
@@ -62,7 +69,7 @@ protected:
         PlayUntil(node + " for " + game.name, [&] { return game.Sees(node); });
     }
 
-    void Photograph(std::string_view stage) {
+    void Photograph(const std::string& stage) {
         const char* folder = std::getenv("TOLVANE_DUEL_PICTURES");
         if (!folder) return;
         const char* test = testing::UnitTest::GetInstance()->current_test_info()->name();
@@ -143,7 +150,8 @@ protected:
     /// Both raise an army, the two meet, and the weaker retreats and loses its statue. Every kind of unit takes part.
     void FightWholeDuel(DrivenGame& winner, DrivenGame& loser, float slack) {
         Both("expect-statue-in-view Ally\ntap Sword/Train\ntap Miner/Train");
-        winner.Do("spawn Ally Giant 2\nspawn Ally Spear 3\nspawn Ally Archer 4\nspawn Ally Wizard 1");
+        // Strong enough to beat the boss however the messages' timing falls.
+        winner.Do("spawn Ally Giant 3\nspawn Ally Spear 3\nspawn Ally Archer 4\nspawn Ally Wizard 2");
         loser.Do("spawn Ally Spear 2\nspawn Ally Archer 2\nspawn Ally Wizard 1\nspawn Ally Boss 1");
         PlayUntil("a minion", [&] { return ListTypes(loser, "Enemy").contains("Minion"); });
         PlayUntil("a trained miner", [&] { return ListTypes(winner, "Enemy").count("Miner") == 3; });

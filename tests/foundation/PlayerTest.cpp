@@ -140,10 +140,14 @@ TEST_F(PlayerTest, IncompleteRecordsReadAsEmptyAndBrokenOnesAreLeftAlone) {
 TEST_F(PlayerTest, EmpiresAreLockedUntilUnlocked) {
     Record::SetSelectedEmpire("");
     EXPECT_EQ(Record::GetSelectedEmpire(), "base");
+    EXPECT_TRUE(Record::IsEmpireUnlocked("base"));
+    EXPECT_TRUE(Record::IsEmpireUnlocked(""));
+    EXPECT_FALSE(Record::IsEmpireUnlocked("roman"));
+    EXPECT_FALSE(Record::IsEmpireUnlocked("north"));
+    Record::UnlockEmpire("roman");
+    EXPECT_EQ(rt::Preferences::Plain().GetInt("roman-empire-unlocked"), 1);
     EXPECT_TRUE(Record::IsEmpireUnlocked("roman"));
     EXPECT_FALSE(Record::IsEmpireUnlocked("north"));
-    rt::Preferences::Plain().SetInt("north-empire-unlocked", 1);
-    EXPECT_TRUE(Record::IsEmpireUnlocked("north"));
 }
 
 }  // namespace

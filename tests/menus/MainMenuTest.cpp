@@ -185,5 +185,31 @@ TEST_F(MainMenuTest, ATabChosenAsTheSceneLoadsHoldsAndThePanelBehindItStillTakes
     EXPECT_EQ(TextOf("Owned", Visible("Healer", Visible("DialogBooster"))), "3");
 }
 
+TEST_F(MainMenuTest, TheDevelopersArrowsStayInTheCampaignAndTheirGiftsFillTheWallet) {
+    OpenQuietMenu();
+    auto& levels = Resolve<LevelStoreManager>();
+    DialogBooster& panel = *Menu().dialogBooster;
+
+    Menu().OnLevelDownClick();
+    EXPECT_EQ(levels.GetLastLevel(), 1);
+    Menu().OnLevelUpClick();
+    panel.OnNextLevelClicked();
+    EXPECT_EQ(levels.GetLastLevel(), 3);
+    EXPECT_EQ(TextOf("Level"), rt::Localize("level", 3));
+
+    levels.Setlevel(120);
+    panel.OnNextLevelClicked();
+    panel.OnPrevLevelClicked();
+    EXPECT_EQ(levels.GetLastLevel(), 119);
+    EXPECT_EQ(TextOf("Level"), rt::Localize("level", 119));
+
+    const int coins = Wallet().GetCoins();
+    panel.OnGiveGemsClicked();
+    panel.OnGiveCoinsClicked();
+    RunFrames(2);
+    EXPECT_EQ(Wallet().GetGems(), 5000);
+    EXPECT_EQ(Wallet().GetCoins(), coins + 5000);
+}
+
 }  // namespace
 }  // namespace Tolvane

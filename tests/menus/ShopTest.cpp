@@ -4,6 +4,7 @@
 #include "menus/MenuTest.hpp"
 #include "menus/shop/DialogGems.hpp"
 #include "menus/shop/FreeAllowance.hpp"
+#include "menus/shop/FreeCells.hpp"
 #include "monetisation/purchases/IapManager.hpp"
 #include "sdk/store/LocalStorefront.hpp"
 #include "support/SentEvents.hpp"
@@ -64,6 +65,19 @@ TEST_F(ShopTest, APurchaseThatOutlivesItsShopIsGranted) {
     EXPECT_EQ(Store().GetPaymentCount(), 1);
     EXPECT_FALSE(FindVisible("DialogWaiting"));
     EXPECT_THAT(SentNames(), Contains("in_app_purchase"));
+}
+
+TEST_F(ShopTest, ABuyPressOnTheFreeGemsCellStartsNothingAndBlocksNothing) {
+    rt::Node& shop = OpenGemShop();
+    shop.FindInTree<GemShopFree>()->OnBuyButtonClicked();
+    RunSeconds(0.5f);
+    EXPECT_FALSE(FindVisible("DialogWaiting"));
+    EXPECT_EQ(Store().GetPaymentCount(), 0);
+
+    Click("Gem1", shop);
+    RunSeconds(3);
+    EXPECT_EQ(Wallet().GetGems(), 50);
+    EXPECT_EQ(Store().GetPaymentCount(), 1);
 }
 
 TEST_F(ShopTest, AnAdThatOutlivesItsShopIsPaidAndCounted) {

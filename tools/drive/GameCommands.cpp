@@ -2,8 +2,11 @@
 #include "drive/Gallery.hpp"
 #include "drive/Script.hpp"
 #include "drive/Sight.hpp"
+#include "foundation/audio/AudioManager.hpp"
 #include "foundation/player/BoosterStoreManager.hpp"
+#include "foundation/player/Record.hpp"
 #include "foundation/player/StoreManager.hpp"
+#include "foundation/screen/TolvaneUI.hpp"
 #include "foundation/services/ServiceLocator.hpp"
 #include "menus/main/MainMenu.hpp"
 #include "runtime/audio/SoundOutput.hpp"
@@ -97,6 +100,37 @@ void LeaveToMenu(Game& game, Arguments& arguments) {
     throw Failure("no way back to the main menu from " + rt::SceneRoot().name + "; its buttons:" + seen);
 }
 
+bool IsOn(Arguments& arguments) {
+    const std::string state = arguments.Word();
+    if (state != "on" && state != "off") throw Failure("a switch is on or off");
+    return state == "on";
+}
+
+void ExpectAudio(Game&, Arguments& arguments) {
+    const bool music = IsOn(arguments);
+    const bool sound = IsOn(arguments);
+    const auto& audio = ServiceLocator::Resolve<Tolvane::AudioManager>();
+    if (audio.IsMusicEnabled() != music || audio.IsSoundEnabled() != sound) {
+        const auto name = [](bool on) { return on ? "on" : "off"; };
+        throw Failure(rt::Format("the music is {0} and the sound {1}", name(audio.IsMusicEnabled()),
+                                 name(audio.IsSoundEnabled())));
+    }
+}
+
+void OpenDialog(Game& game, Arguments& arguments) {
+    Tolvane::InstantiateDialog(arguments.Word())
+        .Get<Tolvane::DialogBase>()
+        .Show(Tolvane::TolvaneUI::GetCanvas(), false);
+    game.Step();
+}
+
+void ExpectEmpire(Game&, Arguments& arguments) {
+    const std::string empire = arguments.Word();
+    const std::string saved = Tolvane::Record::GetSelectedEmpire();
+    if (saved != empire) throw Failure(rt::Format("the army marches under {0}", saved));
+    if (!Tolvane::Record::IsEmpireUnlocked(empire)) throw Failure(empire + " is still locked");
+}
+
 void ShowGallery(Game& game, Arguments&) {
     if (!rt::HasScene("Gallery")) rt::RegisterScene("Gallery", BuildGallery);
     rt::LoadScene("Gallery");
@@ -151,6 +185,9 @@ Commands GetGameCommands() {
         {"expect-solvent", "no coins, gems or boosters below zero", ExpectSolvent},
         {"leave-to-menu [SECONDS]", "tap the ways out, as a lost player would, until the main menu is quiet",
          LeaveToMenu},
+        {"expect-audio on|off on|off", "the music and the sound effects are switched so", ExpectAudio},
+        {"open DIALOG", "show a dialog, not paused, on the canvas that outlives scenes", OpenDialog},
+        {"expect-empire NAME", "the army marches under that empire, which is unlocked", ExpectEmpire},
         {"gallery", "show every widget of the kit", ShowGallery},
         {"give AMOUNT coins|gems", "add to the wallet", Give},
         {"ads work|empty|broken", "let the ad network work, have no ad, or fail to show one", SetAdConduct},

@@ -1,5 +1,6 @@
 #include "relay_bench/Crowd.hpp"
 
+#include <array>
 #include <asio/io_context.hpp>
 #include <asio/write.hpp>
 #include <cstring>
@@ -21,6 +22,7 @@ using namespace Tolvane;
 
 constexpr int kUnits = 80;
 constexpr auto kBundleInterval = 200ms;
+constexpr std::uint64_t kBundlesPerLook = 5;
 
 /// The last bytes of every bundle.
 struct Stamp {
@@ -28,21 +30,25 @@ struct Stamp {
     Clock::time_point sentAt;
 };
 
-net::Object MakeBundle() {
+/// As the load test's players send it: every unit's velocity and position in each bundle, and its facing and animation,
+/// which they change once a second, in every fifth.
+net::Object MakeBundle(bool withLooks) {
     const auto entry = [](std::string_view command, std::string_view key, net::Value value) {
         return net::Object{{DuelField::BUNDLE_COMMAND, std::string(command)},
                            {DuelField::BUNDLE_DATA, net::Object{{key, std::move(value)}}}};
     };
     const net::Array vector{12.0f, -34.0f, 0.0f};
-    // The facing and the animation, which go out once a second, are in every bundle here.
-    const net::Array entries{entry(DuelCommand::UPDATE_FACE_TO, DuelField::FACE_TO, true),
-                             entry(DuelCommand::UPDATE_ANIMATION, DuelField::ACTION_ANIMATION, 8),
-                             entry(DuelCommand::UPDATE_VELOCITY, DuelField::VECTOR3, vector),
-                             entry(DuelCommand::UPDATE_POSITION, DuelField::VECTOR3, vector)};
+    net::Array entries;
+    if (withLooks) {
+        entries.emplace_back(entry(DuelCommand::UPDATE_FACE_TO, DuelField::FACE_TO, true));
+        entries.emplace_back(entry(DuelCommand::UPDATE_ANIMATION, DuelField::ACTION_ANIMATION, 8));
+    }
+    entries.emplace_back(entry(DuelCommand::UPDATE_VELOCITY, DuelField::VECTOR3, vector));
+    entries.emplace_back(entry(DuelCommand::UPDATE_POSITION, DuelField::VECTOR3, vector));
     net::Array units;
     for (int unit = 0; unit < kUnits; ++unit) {
-        units.emplace_back(
-            net::Object{{DuelField::ENTITY_ID, "u" + std::to_string(unit)}, {DuelField::BUNDLE_LIST_OBJECT, entries}});
+        units.emplace_back(net::Object{{DuelField::ENTITY_ID, "u" + std::to_string(100'000 + unit)},
+                                       {DuelField::BUNDLE_LIST_OBJECT, entries}});
     }
     return {{DuelField::BUNDLE_LIST_OBJECT, units},
             {DuelField::COMMAND, std::string(DuelCommand::SEND_BUNDLE)},
@@ -72,16 +78,19 @@ public:
         }
     }
 
-    void Begin(const net::Object& bundle, Traffic& traffic) {
-        frame_ = net::Encode({Op::Extension, roomId_, std::string(DuelCommand::SEND_BUNDLE), bundle});
-        traffic.frameBytes = frame_.size();
+    void Begin(const std::array<net::Object, 2>& bundles, Traffic& traffic) {
+        for (std::size_t kind = 0; kind < bundles.size(); ++kind) {
+            frames_[kind] = net::Encode({Op::Extension, roomId_, std::string(DuelCommand::SEND_BUNDLE), bundles[kind]});
+        }
+        traffic.frameBytes = (frames_[0].size() + (kBundlesPerLook - 1) * frames_[1].size()) / kBundlesPerLook;
         Listen(traffic);
     }
 
     void SendBundle() {
+        std::string& frame = frames_[sent_ % kBundlesPerLook == 0 ? 0 : 1];
         const Stamp stamp{sent_++, Clock::now()};
-        std::memcpy(frame_.data() + frame_.size() - sizeof stamp, &stamp, sizeof stamp);
-        asio::write(socket_, asio::buffer(frame_));
+        std::memcpy(frame.data() + frame.size() - sizeof stamp, &stamp, sizeof stamp);
+        asio::write(socket_, asio::buffer(frame));
     }
 
 private:
@@ -89,7 +98,7 @@ private:
         socket_.async_read_some(asio::buffer(bytes_), [this, &traffic](std::error_code error, std::size_t size) {
             if (error) return;
             reader_.Feed({bytes_.data(), size}, [&](std::string_view frame) {
-                if (frame.size() == frame_.size()) Count(frame, traffic);
+                if (frame.size() == frames_[0].size() || frame.size() == frames_[1].size()) Count(frame, traffic);
                 return true;
             });
             Listen(traffic);
@@ -107,7 +116,8 @@ private:
     tcp::socket socket_;
     std::array<char, 16 * 1024> bytes_;
     net::FrameReader reader_;
-    std::string frame_;
+    /// With the facings and animations, and without.
+    std::array<std::string, 2> frames_;
     int roomId_ = 1;
     std::uint64_t sent_ = 0;
     std::uint64_t received_ = 0;
@@ -148,8 +158,8 @@ Crowd::~Crowd() = default;
 Traffic Crowd::Play(int seconds) {
     auto& [io, players] = *state_;
     Traffic traffic;
-    const net::Object bundle = MakeBundle();
-    for (Player& player : players) player.Begin(bundle, traffic);
+    const std::array<net::Object, 2> bundles{MakeBundle(true), MakeBundle(false)};
+    for (Player& player : players) player.Begin(bundles, traffic);
 
     // The players take turns, evenly spread over the interval.
     const Clock::duration turn = Clock::duration(kBundleInterval) / players.size();

@@ -42,6 +42,7 @@ ReforcementButton& ReforcementButton::AddTo(ui::Parent parent, ui::Canvas& canva
     ui::Area& place = ui::AddArea(parent, "ReinforcementOffer").Sized(80).Hidden();
     auto& self = place.GetNode().Add<ReforcementButton>();
     self.canvasDialog = canvasDialog;
+    self.reforcementInfos = {{EntityType::kSword, 10}, {EntityType::kHealer, 2}};
 
     ui::Button& button = ui::AddButton(place, "Reinforcements").Fill().Hidden();
     self.button = button.OnClick(self, &ReforcementButton::OnReforcementsClicked);
@@ -52,7 +53,7 @@ ReforcementButton& ReforcementButton::AddTo(ui::Parent parent, ui::Canvas& canva
     return self;
 }
 
-void ReforcementButton::InitReforcement(Engine::Health& allyHealth, rt::Action callReinforcements,
+void ReforcementButton::InitReforcement(Engine::Health& allyHealth, CallReinforcementsAction callReinforcements,
                                         rt::Action hideAdSoldiers) {
     reinForcementCallback = {std::move(callReinforcements), std::move(hideAdSoldiers)};
     allyHeath = allyHealth;
@@ -140,7 +141,7 @@ void ReforcementButton::CallReinforcementsAd() {
 
 void ReforcementButton::CallReinforcement() {
     SetTime(1, rt::TimeBase::Scaled);
-    reinForcementCallback.CallReinforments();
+    reinForcementCallback.CallReinforments(reforcementInfos);
     WasServed(whomCall) = true;
     HideButton();
 }

@@ -17,7 +17,7 @@ enum class WhomShowButton { kStatus, kEnemey };
 /// How the reinforcement button reaches the match.
 struct ReinforcementCallback {
     /// Who comes is the level's business: the player gets what its enemy would.
-    rt::Action CallReinforments;
+    CallReinforcementsAction CallReinforments;
     rt::Action HideAdsButton;
 };
 
@@ -27,12 +27,15 @@ public:
     /// Adds the widget, hidden; its node has a box to place it by.
     static ReforcementButton& AddTo(rt::ui::Parent parent, rt::ui::Canvas& canvasDialog);
 
+    /// The groups that a call names; set in the template.
+    std::vector<ReforcementInfo> reforcementInfos;
     rt::Ref<rt::ui::Button> button;
     // Each may be absent.
     rt::Ref<GemBar> gemBar;
     rt::Ref<GameplayBanner> gameplayBanner;
 
-    void InitReforcement(Engine::Health& allyHealth, rt::Action callReinforcements, rt::Action hideAdSoldiers) override;
+    void InitReforcement(Engine::Health& allyHealth, CallReinforcementsAction callReinforcements,
+                         rt::Action hideAdSoldiers) override;
     bool IsShowing() const override;
     void ShowButton(WhomShowButton whom);
     void HideButton();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/components/Creating.hpp"
 #include "foundation/Enums.hpp"
 #include "runtime/core/Callback.hpp"
@@ -42,12 +44,23 @@ public:
     virtual void UpdateCurrentEntityOnScene(int total) = 0;
 };
 
+/// A group of units that the reinforcement button names when it calls. Who comes is the level's business: the groups
+/// are passed along and not read.
+struct ReforcementInfo {
+    ReforcementInfo(EntityType type, int count) : type(type), count(count) {}
+
+    EntityType type;
+    int count;
+};
+
+using CallReinforcementsAction = rt::Callback<void(const std::vector<ReforcementInfo>&)>;
+
 /// The button that offers reinforcements when the player's statue is in danger.
 class IReforcementButton {
 public:
     virtual ~IReforcementButton() = default;
 
-    virtual void InitReforcement(Engine::Health& allyHealth, rt::Action callReinforcements,
+    virtual void InitReforcement(Engine::Health& allyHealth, CallReinforcementsAction callReinforcements,
                                  rt::Action hideAdSoldiers) = 0;
     virtual bool IsShowing() const = 0;
 };

@@ -130,7 +130,7 @@ public:
     /// The player gets `amount` units, and the enemy half as many.
     void OnCreateAdSoldiers(EntityType type, int amount);
     /// Gives the player the same reinforcements as this level's enemy has.
-    void CallReinfocements();
+    void CallReinfocements(const std::vector<ReforcementInfo>& ignored = {});
 
     // What the engine asks for.
 

@@ -363,7 +363,7 @@ void LevelView::InitReforcementButton(IReforcementButton& button, IAdSoldiers* a
     button.InitReforcement(AllyStatue->Get<Health>(), {*this, &LevelView::CallReinfocements}, hideAdSoldiers);
 }
 
-void LevelView::CallReinfocements() {
+void LevelView::CallReinfocements(const std::vector<ReforcementInfo>& /*ignored*/) {
     const std::vector<int>& counts = GetLevelManager().GetEnemyStrategy().Reinforcements;
     float delay = 0;
     for (int index = 0; index < std::ssize(counts); ++index) {

@@ -24,7 +24,7 @@ class LevelViewTutorial final : public LevelView {
 public:
     static constexpr int kStartGold = 5000;
     /// The enemy's statue is brittle, so that the squad that the lesson asks for fells it before the towers fell them.
-    static constexpr float kEnemyStatueShare = 0.35f;
+    static constexpr float kEnemyStatueShare = 0.1f;
 
     static void Build(rt::Node& node);
 

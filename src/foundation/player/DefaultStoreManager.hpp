@@ -54,7 +54,7 @@ private:
     };
 
     /// One for each `StoreDialog`.
-    using Listeners = std::array<AmountListener, 4>;
+    using Listeners = std::array<AmountListener, static_cast<std::size_t>(StoreDialog::kDialogEmpire) + 1>;
 
     void Load();
     void SetAmount(int& amount, int value, int maxRise, const Listeners& listeners);

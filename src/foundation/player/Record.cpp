@@ -43,8 +43,9 @@ void Record::SetSelectedEmpire(std::string_view empire) {
 
 bool Record::IsBaseEmpire() { return GetSelectedEmpire() == kBaseEmpire; }
 
+// Every other empire, the Roman one too, is bought with coins first: the unlock button has nothing to sell otherwise.
 bool Record::IsEmpireUnlocked(std::string_view empire) {
-    if (empire.empty() || empire == kBaseEmpire || empire == "roman") return true;
+    if (empire.empty() || empire == kBaseEmpire) return true;
     return rt::Preferences::Plain().GetInt(UnlockKey(empire)) > 0;
 }
 

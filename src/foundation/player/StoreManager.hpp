@@ -9,7 +9,7 @@
 namespace Tolvane {
 
 /// The screens that can show a currency bar. Each has one listener slot per currency.
-enum class StoreDialog { kDialogGems, kDialogCoins, kDialogBooster, kDialogUpgrade };
+enum class StoreDialog { kDialogGems, kDialogCoins, kDialogBooster, kDialogUpgrade, kDialogEmpire };
 
 /// The wallet: coins, gems, the player's lasting flags, the launch counter and the shops' packages.
 class StoreManager : public Service {

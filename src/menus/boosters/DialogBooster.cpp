@@ -13,6 +13,7 @@
 #include "menus/settings/DialogSettings.hpp"
 #include "menus/shop/DialogCoins.hpp"
 #include "menus/shop/DialogGems.hpp"
+#include "menus/upgrade/UpgradeButton.hpp"
 #include "runtime/scene/Scenes.hpp"
 #include "runtime/ui/Ui.hpp"
 
@@ -152,7 +153,10 @@ GemBar& DialogBooster::GetGemBar() const {
     return menu ? *menu->gemBar : *gemBar;
 }
 
-void DialogBooster::UpdateUpgradeReminder() {}
+void DialogBooster::UpdateUpgradeReminder() {
+    if (!buttonUpgrade || !buttonUpgrade->IsVisible()) return;
+    if (auto* reminder = buttonUpgrade->GetNode().Find<UpgradeButton>()) reminder->UpdateReminder();
+}
 
 void DialogBooster::OnPlayButtonClicked() {
     buttonPlay->interactable = false;

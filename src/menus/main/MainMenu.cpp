@@ -24,6 +24,8 @@
 #include "menus/settings/Languages.hpp"
 #include "menus/shop/DialogShop.hpp"
 #include "menus/starter/DialogStarterPack.hpp"
+#include "menus/upgrade/DialogUpgrade.hpp"
+#include "menus/upgrade/UpgradeButton.hpp"
 #include "menus/widgets/BottomButton.hpp"
 #include "monetisation/ads/AdsContoller.hpp"
 #include "monetisation/ads/AdsManager.hpp"
@@ -111,7 +113,29 @@ void MainMenu::InitDialogBoosters() {
     ShowAsPanel(panel);
 }
 
-void MainMenu::InitDialogUpgrade() {}
+void MainMenu::InitDialogUpgrade() {
+    if (!dialogUpgrade) return;
+    DialogUpgrade& panel = *dialogUpgrade;
+    panel.OnGoToPlayCallback = {*this, &MainMenu::GoToPlay};
+    panel.OnNotEnoughCallback = {*this, &MainMenu::OnNotEnoughCoins};
+    panel.OnWillHide({*this, &MainMenu::OnUpgradeDialogHiding});
+    ShowAsPanel(panel);
+}
+
+void MainMenu::AdoptUpgradeDialog(DialogUpgrade& screen) {
+    dialogUpgrade = screen;
+    InitDialogUpgrade();
+    HighLightBottomButton(kUpgradeTab);
+    SwitchToPanel(kUpgradeTab);
+}
+
+void MainMenu::OnUpgradeDialogHiding() {
+    // The screen destroys itself after its fade; the tab gets a new one when it is next chosen.
+    dialogUpgrade = {};
+    if (shownPanel_ != kUpgradeTab) return;
+    HighLightBottomButton(kBattleTab);
+    SwitchToPanel(kBattleTab);
+}
 
 void MainMenu::InitDialogShop() { dialogShop->SetCanvas(*canvasDialog); }
 
@@ -123,10 +147,9 @@ void MainMenu::ShowAsPanel(DialogBase& panel) {
 }
 
 void MainMenu::SwitchToPanel(int tab) {
-    // Rather the battle tab than none, while the upgrade screen is away.
     if (tab == kUpgradeTab && !dialogUpgrade) {
-        tab = kBattleTab;
-        HighLightBottomButton(tab);
+        dialogUpgrade = rt::Instantiate<DialogUpgrade>(DialogTemplate<DialogUpgrade>(), &canvasDialog->GetNode());
+        InitDialogUpgrade();
     }
     shownPanel_ = tab;
     if (dialogShop) dialogShop->GetNode().SetActive(tab == kShopTab);
@@ -172,7 +195,10 @@ void MainMenu::HighLightBottomButton(int buttonId) {
     for (int tab = 0; const auto& button : bottomButtons) button->SetHighLight(tab++ == buttonId);
 }
 
-void MainMenu::UpdateUpgradeReminder() {}
+void MainMenu::UpdateUpgradeReminder() {
+    const rt::Ref<rt::ui::Button>& tab = bottomButtons[kUpgradeTab]->button;
+    if (auto* reminder = tab->GetNode().Find<UpgradeButton>()) reminder->UpdateReminder();
+}
 
 void MainMenu::OnSettingsButtonClicked() {
     AcknowledgeMenuClick("Settings Button");

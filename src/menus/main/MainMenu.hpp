@@ -17,6 +17,7 @@ class DialogBase;
 class DialogBooster;
 class DialogRate;
 class DialogShop;
+class DialogUpgrade;
 class GemBar;
 
 /// The hub between matches: three panels behind a row of tabs, the currency bar, the pop-ups, and the ways into a
@@ -33,7 +34,7 @@ public:
     rt::Ref<rt::Node> playButton;
     rt::Ref<DialogBooster> dialogBooster;
     /// Empty from the moment the upgrade screen has closed itself until it is rebuilt.
-    rt::Ref<DialogBase> dialogUpgrade;
+    rt::Ref<DialogUpgrade> dialogUpgrade;
     rt::Ref<DialogShop> dialogShop;
     rt::Ref<rt::ui::Label> upgradeText;
     rt::Ref<rt::ui::Label> shopText;
@@ -63,6 +64,8 @@ public:
     /// The dialogs that lie over the tabs.
     std::vector<DialogBase*> GetPopUps() const;
     void UpdateUpgradeReminder();
+    /// Makes a new upgrade screen on `canvasDialog` the upgrade tab, and brings that tab to the front.
+    void AdoptUpgradeDialog(DialogUpgrade& screen);
 
     void OnSettingsButtonClicked();
     void OnLangueClicked();
@@ -114,6 +117,7 @@ private:
     void InitDialogUpgrade();
     void InitDialogShop();
     void SwitchToPanel(int tab);
+    void OnUpgradeDialogHiding();
     void ChangeLevel(int step);
     void StopLoopSound();
 

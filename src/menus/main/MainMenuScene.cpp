@@ -7,6 +7,8 @@
 #include "menus/main/MainMenu.hpp"
 #include "menus/main/Town.hpp"
 #include "menus/shop/DialogShop.hpp"
+#include "menus/upgrade/DialogUpgrade.hpp"
+#include "menus/upgrade/UpgradeButton.hpp"
 #include "menus/widgets/BottomButton.hpp"
 #include "menus/widgets/Shortcut.hpp"
 
@@ -32,6 +34,8 @@ void AddPanels(MainMenu& menu, rt::Node& canvas) {
     menu.levelText = menu.dialogBooster->levelText;
     menu.dialogShop = rt::Instantiate<DialogShop>(DialogTemplate<DialogShop>(), &canvas);
     menu.dialogShop->GetNode().SetActive(false);
+    menu.dialogUpgrade = rt::Instantiate<DialogUpgrade>(DialogTemplate<DialogUpgrade>(), &canvas);
+    menu.dialogUpgrade->GetNode().SetActive(false);
 }
 
 void AddOnlineButton(MainMenu& menu) {
@@ -59,6 +63,7 @@ void AddTabs(MainMenu& menu, rt::Node& canvas) {
     menu.battleText = addTab(MainMenu::kBattleTab, "BattleTab", "battle", &MainMenu::OnBattleButtonClicked);
     menu.upgradeText = addTab(MainMenu::kUpgradeTab, "UpgradeTab", "upgrade", &MainMenu::OnUpgradeButtonClicked);
     menu.HighLightBottomButton(MainMenu::kBattleTab);
+    UpgradeButton::AddTo(*menu.bottomButtons[MainMenu::kUpgradeTab]->button);
     // The panel's own play button has gone with the panel by the time that this one pulses.
     menu.playButton = menu.bottomButtons[MainMenu::kBattleTab]->GetNode();
 

@@ -1,0 +1,437 @@
+// The game in this process, against the real server and a player who is only a client: it can send what no honest game
+// would, and the game has to stay whole.
+
+#include <asio/io_context.hpp>
+#include <asio/ip/tcp.hpp>
+#include <chrono>
+#include <cmath>
+#include <limits>
+#include <thread>
+
+#include "duel/connection/GameServerConnection.hpp"
+#include "duel/gate/PvpManager.hpp"
+#include "duel/sync/EntityPvp.hpp"
+#include "duel/sync/EntityPvpManager.hpp"
+#include "engine/components/FactionComponent.hpp"
+#include "engine/components/Health.hpp"
+#include "engine/entities/Entity.hpp"
+#include "foundation/config/ConfigKey.hpp"
+#include "foundation/config/ConfigManager.hpp"
+#include "foundation/utils/Utils.hpp"
+#include "menus/MenuTest.hpp"
+#include "net/Client.hpp"
+#include "net/DuelProtocol.hpp"
+#include "runtime/core/Clock.hpp"
+#include "runtime/json/Json.hpp"
+#include "runtime/os/Settings.hpp"
+#include "runtime/storage/Preferences.hpp"
+#include "runtime/text/EnumNames.hpp"
+#include "support/LocalServer.hpp"
+
+namespace Tolvane {
+namespace {
+
+using namespace std::chrono_literals;
+namespace event = net::event;
+
+constexpr const char* kLoginCode = "duel-test-code";
+
+/// A port on another loopback address that takes connections and never says a word.
+class SilentServer {
+public:
+    explicit SilentServer(int port)
+        : acceptor_(io_, {asio::ip::make_address("127.0.0.2"), static_cast<unsigned short>(port)}) {}
+
+private:
+    asio::io_context io_;
+    asio::ip::tcp::acceptor acceptor_;
+};
+
+class DuelScreensTest : public MenuTest {
+protected:
+    /// The game's settings point at `address` (a list of them, separated by commas) and at the local server's port.
+    void PointAt(const std::string& addresses) {
+        const int port = server.GetPort();
+        options.settingsFile = folder.Write(
+            "settings.json",
+            fmt::format(
+                R"({{"duel": {{"login_code": "{}", "server_ips": "{}", "server_port": {}, "common_port": {}}}}})",
+                kLoginCode, addresses, port, port));
+    }
+
+    /// Runs the game until `condition` holds, in frames that leave the network time to answer.
+    template <typename Condition>
+    void RunUntilTrue(const std::string& what, Condition condition) {
+        const auto deadline = std::chrono::steady_clock::now() + 20s;
+        while (!condition()) {
+            if (std::chrono::steady_clock::now() > deadline) throw std::runtime_error("Never came: " + what);
+            RunFrames();
+            std::this_thread::sleep_for(100us);
+        }
+    }
+
+    static bool IsVisible(std::string_view name) { return FindVisible(name) != nullptr; }
+
+    /// A new start of the game into the main menu, with those members of "pvp_config_v2" changed from the first.
+    void OpenMenuWith(const std::vector<std::pair<std::string, rt::Json>>& members) {
+        if (!ServiceLocator::HasService("PrefabManager")) StartServices();
+        RestartRuntime();
+        StartServices();
+        auto& config = Resolve<ConfigManager>();
+        rt::Json document(config.GetDocument(ConfigKey::PvpConfig));
+        for (const auto& [member, value] : members) document.Set(member, value);
+        config.SetDefaultString(ConfigKey::PvpConfig, document.Dump());
+        RunUntilScene(SceneNames::kMainMenu);
+    }
+
+    /// Into the menu as a player called Ada, and on into the lobby.
+    void OpenLobby(const std::string& addresses) {
+        PointAt(addresses);
+        OpenQuietMenu();
+        rt::Preferences::Plain().SetString("userName", "Ada");
+        Click("Online");
+        RunUntilScene(SceneNames::kLobby);
+    }
+
+    LocalServer server{kLoginCode};
+};
+
+TEST_F(DuelScreensTest, ASilentServerIsGivenUpAndEveryProbingPassEnds) {
+    const SilentServer silent(server.GetPort());
+    OpenLobby("127.0.0.2,127.0.0.2");
+    RunSeconds(9);
+    EXPECT_FALSE(IsVisible("Notice"));
+    RunUntilTrue("the notice", [] { return IsVisible("Notice"); });
+    EXPECT_EQ(TextOf("Text", Visible("Notice")), "Fail to connect to server, tap to retry");
+
+    // Tapping it probes again, and that pass ends too.
+    Click("Close", Visible("Notice"));
+    RunFrames(2);
+    EXPECT_FALSE(IsVisible("Notice"));
+    RunSeconds(11);
+    EXPECT_TRUE(IsVisible("Notice"));
+}
+
+TEST_F(DuelScreensTest, TheServerThatAnswersIsChosenOverASilentOne) {
+    const SilentServer silent(server.GetPort());
+    OpenLobby("127.0.0.2,127.0.0.1");
+    RunUntilTrue("the queue", [] { return IsVisible("Finding"); });
+    EXPECT_EQ(GameServerConnection::Configure()->host, "127.0.0.1");
+    EXPECT_TRUE(GameServerConnection::Connection()->GetMySelf());
+}
+
+TEST_F(DuelScreensTest, TheConfiguredServersApplyFromTheFirstVisitAndTheSettingsOverThem) {
+    // The settings name no addresses, so the configuration's hold.
+    options.settingsFile = folder.Write("settings.json", R"({"duel": {}})");
+    OpenMenuWith({{"server_ips", "127.0.0.2,127.0.0.1"}});
+    EXPECT_EQ(PvpManager::GetServer_IPS(), "127.0.0.2,127.0.0.1");
+
+    rt::Settings::Current().Override("duel.server_ips", "127.0.0.3");
+    EXPECT_EQ(PvpManager::GetServer_IPS(), "127.0.0.3");
+}
+
+TEST_F(DuelScreensTest, TheOnlineButtonIsLockedBelowItsLevelWhileTheLockIsOn) {
+    const struct {
+        bool enable;
+        int level;
+        bool isLocked;
+    } cases[] = {{true, 99, true}, {true, 1, false}, {false, 99, false}};
+    for (const auto& [enable, level, isLocked] : cases) {
+        OpenMenuWith({{"enable", enable}, {"level_unlock", level}});
+        EXPECT_EQ(Menu().onlineButton->interactable, !isLocked) << enable << " " << level;
+        EXPECT_EQ(Menu().unlockPanel->IsActiveSelf(), isLocked) << enable << " " << level;
+        if (isLocked) EXPECT_EQ(Menu().unlockText->GetText(), "Lv.99");
+    }
+}
+
+/// An opponent that is a bare client, matched with the game and through the start of the duel.
+class PeerDuelTest : public DuelScreensTest {
+protected:
+    struct Peer : net::Client {
+        /// Everything that has arrived, the server's answers to the game's own units among them.
+        std::vector<event::ExtensionResponse> responses;
+
+        template <typename Test>
+        void Await(Test& test, const std::string& what, const std::function<bool()>& condition,
+                   const std::function<void(const net::Event&)>& onEvent = {}) {
+            test.RunUntilTrue(what, [&] {
+                while (std::optional<net::Event> next = NextEvent()) {
+                    if (auto* response = std::get_if<event::ExtensionResponse>(&*next)) responses.push_back(*response);
+                    joined += std::holds_alternative<event::RoomJoin>(*next);
+                    if (onEvent) onEvent(*next);
+                }
+                return condition();
+            });
+        }
+
+        bool HasReceived(std::string_view command) const {
+            return std::ranges::any_of(responses, [command](const auto& response) { return response.cmd == command; });
+        }
+
+        int joined = 0;
+    };
+
+    void SetUp() override {
+        MatchInLobby();
+        RunUntilScene(SceneNames::kDuel);
+        RunUntilTrue("the begin dialog", [] { return IsVisible("DialogBeginGamePvP"); });
+        peer.SendToRoom(DuelCommand::READY_GAME_SCENE);
+        peer.Await(*this, "the start", [] { return !IsVisible("DialogBeginGamePvP"); });
+    }
+
+    /// Up to the server's "2".
+    void MatchInLobby() {
+        OpenLobby("127.0.0.1");
+        peer.Connect("127.0.0.1", server.GetPort());
+        peer.Await(*this, "the peer's connection", [this] { return peer.IsConnected(); });
+        peer.Login("Bo", "", ZONE_NAME, {{DuelField::LOGIN_CODE, kLoginCode}});
+        peer.Await(*this, "the peer in the lobby", [this] { return peer.joined == 1; });
+        RunUntilTrue("the game in the queue", [] { return IsVisible("Finding"); });
+        peer.SendToZone(DuelCommand::QUICK_PLAY,
+                        {{DuelField::CP, 1}, {DuelField::VERSION_CODE, Utils::GetVersionCode()}});
+
+        peer.Await(*this, "the match", [this] { return peer.joined == 2; });
+        peer.SendToRoom(DuelCommand::READY_LOBBY);
+        peer.Await(*this, "the announcement", [this] { return peer.HasReceived(DuelCommand::ENTER_GAME_SCENE); });
+    }
+
+    static EntityPvpManager& Hub() { return *EntityPvpManager::Instance(); }
+
+    /// The game's own statue, by the id that both sides know it by.
+    static std::string GetOwnStatueId() {
+        return "Statue" + std::to_string(GameServerConnection::Connection()->GetMySelf()->id);
+    }
+
+    void SendUnit(net::Object data) {
+        peer.SendToRoom(DuelCommand::CREATE_ENTITY_FROM_CLIENT,
+                        std::move(data.Put(DuelField::COMMAND, std::string(DuelCommand::CREATE_ENTITY_FROM_CLIENT))));
+    }
+
+    static net::Object Entry(std::string_view command, net::Object data = {}) {
+        return {{DuelField::BUNDLE_COMMAND, std::string(command)}, {DuelField::BUNDLE_DATA, std::move(data)}};
+    }
+
+    void SendBundle(const std::string& id, net::Array entries) {
+        const net::Array wrappers{
+            net::Object{{DuelField::ENTITY_ID, id}, {DuelField::BUNDLE_LIST_OBJECT, std::move(entries)}}};
+        peer.SendToRoom(DuelCommand::SEND_BUNDLE, {{DuelField::BUNDLE_LIST_OBJECT, wrappers},
+                                                   {DuelField::COMMAND, std::string(DuelCommand::SEND_BUNDLE)}});
+    }
+
+    /// Lets everything sent so far arrive and be applied. Two round trips, since the server may answer the first ping
+    /// before it relays what the game had sent just ahead of it.
+    void Settle() {
+        for (int trip = 0; trip < 2; ++trip) {
+            peer.StartLagMonitor(1000);
+            bool answered = false;
+            peer.Await(
+                *this, "a round trip", [&] { return answered; },
+                [&](const net::Event& next) { answered |= std::holds_alternative<event::PingPong>(next); });
+        }
+        RunFrames(3);
+    }
+
+    /// The commands of the entries for `id` in the bundles that the peer has received, in order.
+    std::vector<std::string> ListReceived(const std::string& id) const {
+        std::vector<std::string> commands;
+        for (const auto& response : peer.responses) {
+            if (response.cmd != DuelCommand::SEND_BUNDLE) continue;
+            for (const net::Value& wrapper : response.params.Get<net::Array>(DuelField::BUNDLE_LIST_OBJECT)) {
+                const net::Object& object = *wrapper.As<net::Object>();
+                if (object.Get<std::string>(DuelField::ENTITY_ID) != id) continue;
+                for (const net::Value& entry : object.Get<net::Array>(DuelField::BUNDLE_LIST_OBJECT)) {
+                    const net::Object& fields = *entry.As<net::Object>();
+                    std::string text = fields.Get<std::string>(DuelField::BUNDLE_COMMAND);
+                    const auto* data = fields.Find<net::Object>(DuelField::BUNDLE_DATA);
+                    if (const int* animation = data ? data->Find<int>(DuelField::ACTION_ANIMATION) : nullptr) {
+                        text += "=" + std::string(rt::EnumName(static_cast<Engine::ActionAnimation>(*animation)));
+                    }
+                    commands.push_back(std::move(text));
+                }
+            }
+        }
+        return commands;
+    }
+
+    Peer peer;
+};
+
+/// Matched, and no further.
+class UnstartedDuelTest : public PeerDuelTest {
+protected:
+    void SetUp() override { MatchInLobby(); }
+
+    static bool IsInGameRoom() { return GameServerConnection::Connection()->IsInGameRoom(); }
+};
+
+TEST_F(UnstartedDuelTest, TheBeginDialogsWayOutLeavesTheRoomAndTheNextVisitFindsAMatch) {
+    RunUntilScene(SceneNames::kDuel);
+    RunUntilTrue("the begin dialog", [] { return IsVisible("DialogBeginGamePvP"); });
+    RunSeconds(10.5f);
+    Click("Exit", Visible("DialogBeginGamePvP"));
+    RunUntilScene(SceneNames::kMainMenu);
+    EXPECT_FALSE(IsInGameRoom());
+    peer.Await(*this, "the game's leave", [this] { return peer.GetLastJoinedRoom()->userCount == 1; });
+
+    peer.LeaveRoom();
+    peer.SendToZone(DuelCommand::QUICK_PLAY, {{DuelField::CP, 1}, {DuelField::VERSION_CODE, Utils::GetVersionCode()}});
+    // The way home ends in the shop.
+    RunSeconds(0.6f);
+    Click("BattleTab");
+    Click("Online");
+    RunUntilScene(SceneNames::kLobby);
+    // Back in the lobby, and then in a room with the game.
+    peer.Await(*this, "a second match", [this] { return peer.joined == 4; });
+    peer.SendToRoom(DuelCommand::READY_LOBBY);
+    RunUntilTrue("the announcement", [] { return IsVisible("Found"); });
+}
+
+TEST_F(UnstartedDuelTest, AnOpponentGoneBeforeTheStartSendsThePlayerBackToTheQueue) {
+    peer.LeaveRoom();
+    RunUntilScene(SceneNames::kDuel);
+    RunUntilTrue("the notice", [] { return IsVisible("OpponentExit"); });
+    EXPECT_FALSE(IsVisible("DialogBeginGamePvP"));
+    RunUntilScene(SceneNames::kLobby);
+    EXPECT_FALSE(IsInGameRoom());
+    RunUntilTrue("the queue", [] { return IsVisible("Finding"); });
+}
+
+TEST_F(PeerDuelTest, TheOpponentAddsOnlyNewUnitsOfKnownKindsToItsOwnArmy) {
+    const auto sword = static_cast<int>(EntityType::kSword);
+    const auto enemy = static_cast<int>(FactionType::kEnemy);
+    SendUnit({{DuelField::ENTITY_TYPE, sword}, {DuelField::FACTION_TYPE, enemy}, {DuelField::ENTITY_ID, "AAAAAAAA"}});
+    SendUnit({{DuelField::ENTITY_TYPE, static_cast<int>(EntityType::kGiant)},
+              {DuelField::FACTION_TYPE, enemy},
+              {DuelField::ENTITY_ID, "AAAAAAAA"}});
+    const std::pair<const char*, net::Object> refused[] = {
+        {"no such kind",
+         {{DuelField::ENTITY_TYPE, 999}, {DuelField::FACTION_TYPE, enemy}, {DuelField::ENTITY_ID, "BBBBBBBB"}}},
+        {"a statue",
+         {{DuelField::ENTITY_TYPE, static_cast<int>(EntityType::kStatue)},
+          {DuelField::FACTION_TYPE, enemy},
+          {DuelField::ENTITY_ID, "CCCCCCCC"}}},
+        {"into the player's army",
+         {{DuelField::ENTITY_TYPE, sword},
+          {DuelField::FACTION_TYPE, static_cast<int>(FactionType::kAlly)},
+          {DuelField::ENTITY_ID, "DDDDDDDD"}}},
+        {"no side", {{DuelField::ENTITY_TYPE, sword}, {DuelField::ENTITY_ID, "EEEEEEEE"}}},
+        {"a number for the id",
+         {{DuelField::ENTITY_TYPE, sword}, {DuelField::FACTION_TYPE, enemy}, {DuelField::ENTITY_ID, 7}}},
+    };
+    for (const auto& [what, data] : refused) SendUnit(data);
+    // What the server makes of a request for no such kind.
+    peer.SendToRoom(DuelCommand::SPAWN_ENTITY, {{DuelField::ENTITY_TYPE, 999}, {DuelField::FACTION_TYPE, 1}});
+    Settle();
+
+    ASSERT_TRUE(Hub().IsInDictionary("AAAAAAAA"));
+    const Engine::Entity& unit = Hub().GetEntity("AAAAAAAA")->GetEntity();
+    EXPECT_EQ(unit.Type, EntityType::kSword);
+    EXPECT_EQ(unit.Get<Engine::FactionComponent>().GetFaction(), FactionType::kEnemy);
+    for (const char* id : {"BBBBBBBB", "CCCCCCCC", "DDDDDDDD", "EEEEEEEE"}) EXPECT_FALSE(Hub().IsTaken(id)) << id;
+    EXPECT_TRUE(WasLogged("Dropped"));
+}
+
+TEST_F(PeerDuelTest, ABundleDrivesOnlyTheSendersUnitsAndSkipsWhatIsMalformed) {
+    SendUnit({{DuelField::ENTITY_TYPE, static_cast<int>(EntityType::kSword)},
+              {DuelField::FACTION_TYPE, static_cast<int>(FactionType::kEnemy)},
+              {DuelField::ENTITY_ID, "PUPPET01"}});
+    Settle();
+    ASSERT_TRUE(Hub().IsInDictionary("PUPPET01"));
+    EntityPvp& puppet = *Hub().GetEntity("PUPPET01");
+    const rt::Vec3 target = puppet.GetNode().position + rt::Vec3{0.25f, 0.5f, 0};
+    const std::string ownId = GetOwnStatueId();
+    ASSERT_TRUE(Hub().IsInDictionary(ownId));
+    EntityPvp& own = *Hub().GetEntity(ownId);
+    const rt::Vec3 ownPlace = own.GetNode().position;
+    auto& puppetHealth = puppet.Get<Engine::Health>();
+    auto& ownHealth = own.Get<Engine::Health>();
+    const float puppetHealthBefore = puppetHealth.GetValue();
+    const float ownHealthBefore = ownHealth.GetValue();
+
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float infinity = std::numeric_limits<float>::infinity();
+    SendBundle(ownId, {Entry(DuelCommand::UPDATE_POSITION, {{DuelField::VECTOR3, net::Array{5.0f, 5.0f, 0.0f}}}),
+                       Entry(DuelCommand::TAKE_DAME, {{DuelField::DAMAGE, 10.0f}})});
+    SendBundle("PUPPET01",
+               {Entry(DuelCommand::UPDATE_POSITION, {{DuelField::VECTOR3, net::Array{nan, 0.0f, 0.0f}}}),
+                Entry(DuelCommand::UPDATE_POSITION, {{DuelField::VECTOR3, net::Array{1.0f, 2.0f}}}),
+                Entry(DuelCommand::UPDATE_POSITION, {{DuelField::VECTOR3, net::Array{1, 2, 0}}}),
+                Entry(DuelCommand::UPDATE_VELOCITY, {{DuelField::VECTOR3, net::Array{infinity, 0.0f, 0.0f}}}),
+                Entry(DuelCommand::TAKE_DAME, {{DuelField::DAMAGE, -50.0f}}),
+                Entry(DuelCommand::TAKE_DAME, {{DuelField::DAMAGE, nan}}),
+                Entry(DuelCommand::TAKE_DAME, {{DuelField::DAMAGE, 5}}),
+                Entry(DuelCommand::UPDATE_ANIMATION, {{DuelField::ACTION_ANIMATION, 999}}),
+                Entry(DuelCommand::UPDATE_FACE_TO, {{DuelField::FACE_TO, 1}}),
+                Entry(DuelCommand::FIGHT_INFORMATION,
+                      {{DuelField::ENTITY_ID_ENEMY, "nobody"}, {DuelField::ACTION_ANIMATION, 1}}),
+                net::Object{{DuelField::BUNDLE_COMMAND, std::string(DuelCommand::UPDATE_POSITION)}}, Entry("99"),
+                Entry(DuelCommand::UPDATE_POSITION, {{DuelField::VECTOR3, net::Array{target.x, target.y, target.z}}})});
+    Settle();
+
+    // The player's own statue is the player's to move, but a blow reaches it from either side.
+    EXPECT_EQ(own.GetNode().position.x, ownPlace.x);
+    EXPECT_EQ(own.GetNode().position.y, ownPlace.y);
+    EXPECT_FLOAT_EQ(ownHealth.GetValue(), ownHealthBefore - 10);
+    // Of all that, only the last place reached the puppet.
+    EXPECT_FLOAT_EQ(puppet.GetNode().position.x, target.x);
+    EXPECT_FLOAT_EQ(puppet.GetNode().position.y, target.y);
+    EXPECT_FLOAT_EQ(puppetHealth.GetValue(), puppetHealthBefore);
+
+    SendBundle("PUPPET01", {Entry(DuelCommand::DIE),
+                            Entry(DuelCommand::UPDATE_POSITION, {{DuelField::VECTOR3, net::Array{3.0f, 0.0f, 0.0f}}})});
+    Settle();
+    EXPECT_FALSE(Hub().IsTaken("PUPPET01"));
+}
+
+TEST_F(PeerDuelTest, AnObjectsChangesGoOutAtMostFiveTimesASecondAndOnlyWhenTheyAreNews) {
+    using enum Engine::ActionAnimation;
+    EntityPvp& statue = *Hub().GetEntity(GetOwnStatueId());
+    // The begin dialog gives the game its time back as it fades.
+    ASSERT_TRUE(RunUntil([] { return rt::GetClock().timeScale == 1; }));
+    Settle();
+    peer.responses.clear();
+    const auto sendAt = [&](float seconds, Engine::ActionAnimation animation) {
+        RunSeconds(seconds);
+        statue.SendAnimation(animation);
+    };
+
+    // The same animation is held back for a second, and a walking one for two. These are none that a statue shows, and
+    // each that is sent has a pass of its own.
+    sendAt(0, kDefenseIdle1);
+    sendAt(1.5f, kDefenseIdle1);
+    sendAt(0.3f, kMoveSlowly);
+    sendAt(1.5f, kMoveSlowly);
+    sendAt(1, kMoveSlowly);
+    RunSeconds(0.3f);
+    Settle();
+    EXPECT_EQ(ListReceived(GetOwnStatueId()),
+              (std::vector<std::string>{"10=Defense_idle1", "10=Defense_idle1", "10=Move_slowly", "10=Move_slowly"}));
+
+    // Within one pass only the last animation goes, behind the blows; a fight lets the same one through again.
+    peer.responses.clear();
+    RunFrames(1);
+    statue.SendAnimation(kRun);
+    statue.SendTakeDame(1);
+    statue.SendFightInformation("nobody", kGoOut);
+    statue.SendAnimation(kGoOut);
+    RunSeconds(0.3f);
+    Settle();
+    EXPECT_EQ(ListReceived(GetOwnStatueId()), (std::vector<std::string>{"13", "12=GoOut", "10=GoOut"}));
+
+    // Nothing goes out while a dialog holds the game, and then only the latest.
+    peer.responses.clear();
+    rt::GetClock().timeScale = 0;
+    RunFrames(1);
+    statue.SendAnimation(kRun);
+    statue.SendAnimation(kGoBack);
+    RunSeconds(1);
+    Settle();
+    EXPECT_TRUE(ListReceived(GetOwnStatueId()).empty());
+    rt::GetClock().timeScale = 1;
+    RunSeconds(0.3f);
+    Settle();
+    EXPECT_EQ(ListReceived(GetOwnStatueId()), (std::vector<std::string>{"10=GoBack"}));
+}
+
+}  // namespace
+}  // namespace Tolvane
