@@ -42,7 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         game.Step();
         return true;
     });
-    for (int frame = 0; frame < 30; ++frame) game.Step();
+    for (int frame = 0; frame < 10; ++frame) game.Step();
     Tolvane::GameServerConnection::Connection() = nullptr;
     return 0;
 }

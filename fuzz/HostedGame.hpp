@@ -28,11 +28,11 @@ public:
                                        .simulatedClock = 1'772'452'800'000});
     }
 
-    /// Through the start-up until every service is registered.
+    /// Through the start-up until every service is registered, or it has stopped with the expected fault.
     void Start() {
         if (!runtime) Open();
         Tolvane::StartGame();
-        RunUntil([] { return Tolvane::ServiceLocator::HasService("PrefabManager"); }, 30);
+        RunUntil([this] { return hasStopped || Tolvane::ServiceLocator::HasService("PrefabManager"); }, 30);
     }
 
     void Stop() {
@@ -52,9 +52,12 @@ public:
         CheckFaults();
     }
 
-    void CheckFaults() const {
+    void CheckFaults() {
         for (const std::string& fault : rt::TakeFaults()) {
-            if (!expectedFault.empty() && fault.find(expectedFault) != std::string::npos) continue;
+            if (!expectedFault.empty() && fault.find(expectedFault) != std::string::npos) {
+                hasStopped = true;
+                continue;
+            }
             std::fprintf(stderr, "Escaped exception: %s\n", fault.c_str());
             std::abort();
         }
@@ -64,6 +67,7 @@ public:
 
     /// A fault whose message holds this is the game's answer, and no finding.
     std::string expectedFault;
+    bool hasStopped = false;
     TemporaryFolder scratch;
     std::optional<rt::Runtime> runtime;
 };
