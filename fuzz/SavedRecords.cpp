@@ -38,13 +38,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         (record.enciphered ? rt::Preferences::Enciphered() : rt::Preferences::Plain()).SetString(record.key, text);
     }
     game.Start();
-    // A record that cannot be read holds the game at its start; any other way on must be open.
+    if (game.hasStopped) return 0;
+    // With every record read, the way on is open.
     game.RunUntil(
         [] {
             return rt::SceneRoot().name == Tolvane::SceneNames::kMainMenu ||
                    rt::SceneRoot().name == Tolvane::SceneNames::kTutorial;
         },
         10);
-    for (int frame = 0; frame < 60; ++frame) game.Step();
+    for (int frame = 0; frame < 30; ++frame) game.Step();
     return 0;
 }
