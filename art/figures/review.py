@@ -2,6 +2,7 @@
 
     cd art && /usr/bin/python3 -m figures.review skins.png sword archer
     cd art && /usr/bin/python3 -m figures.review strips.png sword --play Run Slash --skin Level2
+    cd art && /usr/bin/python3 -m figures.review outlines.png miner sword archer --skin Level0 --silhouette
 """
 
 import argparse
@@ -10,7 +11,7 @@ import json
 import re
 
 import numpy
-from PIL import Image, ImageDraw
+from PIL import Image, ImageColor, ImageDraw
 
 from common.canvas import ASSETS
 from common.preview import rasterise
@@ -66,6 +67,14 @@ def render(rig, skin, animation, time, size, zoom):
     return frame.reduce(OVERSAMPLING)
 
 
+def silhouette(frame):
+    """The figure as one flat shape, shadow and ground left out: each must be known by this alone."""
+    pixels = numpy.asarray(frame.convert("RGB")).astype(int)
+    figure = numpy.abs(pixels - numpy.array(ImageColor.getrgb(GROUND))).sum(axis=2) > 30
+    figure[round(frame.height * 0.86):] = False
+    return Image.fromarray(numpy.where(figure[..., None], (60, 40, 30), ImageColor.getrgb(GROUND)).astype("uint8"))
+
+
 def _rows(options):
     """Rows of (caption, rig, skin, animation, time)."""
     for name in options.rigs:
@@ -93,13 +102,15 @@ def main():
     parser.add_argument("--frames", type=int, default=10)
     parser.add_argument("--cell", type=int, nargs=2, default=(200, 170))
     parser.add_argument("--zoom", type=float, default=0.6)
+    parser.add_argument("--silhouette", action="store_true", help="draw each figure as one flat shape")
     options = parser.parse_args()
 
     rows, (width, height) = list(_rows(options)), options.cell
     sheet = Image.new("RGB", (width * max(map(len, rows)), height * len(rows)), GROUND)
     for y, row in enumerate(rows):
         for x, (caption, *frame) in enumerate(row):
-            sheet.paste(render(*frame, options.cell, options.zoom), (x * width, y * height))
+            picture = render(*frame, options.cell, options.zoom)
+            sheet.paste(silhouette(picture) if options.silhouette else picture, (x * width, y * height))
             ImageDraw.Draw(sheet).text((x * width + 3, y * height + 2), caption, fill="black")
     sheet.save(options.output)
 

@@ -1,5 +1,8 @@
-"""Writes assets/Audio/ and prints what it measured in each file."""
+"""Writes assets/Audio/ and prints what it measured in each file; with --measure, only measures the files there."""
 
+import re
+import sys
+from collections import defaultdict
 from pathlib import Path
 
 from sound import ambience, effects, mastering, music, synth
@@ -23,13 +26,23 @@ GROUPS = [
 
 
 def main():
+    only_measure = "--measure" in sys.argv[1:]
     FOLDER.mkdir(exist_ok=True)
     for makers, finish, level, loops in GROUPS:
         for name, make in makers.items():
-            synth.reseed(name)
             path = FOLDER / f"{name}.ogg"
-            channels = mastering.write(path, finish(make()), level, loops)
+            if only_measure:
+                channels = mastering.channels(path)
+            else:
+                synth.reseed(name)
+                channels = mastering.write(path, finish(make()), level, loops)
             print(mastering.check(path, channels, level, loops))
+    variants = defaultdict(list)
+    for path in sorted(FOLDER.glob("*_[0-9].ogg")):
+        variants[re.sub(r"_\d$", "", path.stem)].append(path)
+    for name, paths in variants.items():
+        if len(paths) > 1:
+            print(f"{name:30}{len(paths)} numbered files, the closest two {mastering.likeness(paths):.2f} alike")
 
 
 main()

@@ -1,5 +1,6 @@
 """Brings a sound to its level, encodes it, and measures the file that the game will play."""
 
+import re
 import subprocess
 
 import numpy as np
@@ -44,10 +45,28 @@ def write(path, sound, target, loops):
     return sound.shape[1]
 
 
+def channels(path):
+    """How many channels an encoded file has."""
+    info = subprocess.run(["ogginfo", path], capture_output=True, text=True, check=True).stdout
+    return int(re.search(r"Channels: (\d+)", info)[1])
+
+
+def _decoded(path, channels):
+    decoded = subprocess.run(["oggdec", "--quiet", "--raw", "-o", "-", path], capture_output=True, check=True).stdout
+    return np.frombuffer(decoded, "<i2").reshape(-1, channels) / 32768
+
+
+def likeness(paths):
+    """How alike the closest two of a clip's variants are: the peak of their normalised cross-correlation, 1 for the
+    same sound at any offset and near 0 for unrelated ones."""
+    sounds = [_decoded(path, channels(path)).mean(axis=1) for path in paths]
+    return max(np.abs(signal.correlate(a, b, method="fft")).max() / np.sqrt((a ** 2).sum() * (b ** 2).sum())
+               for index, a in enumerate(sounds) for b in sounds[index + 1:])
+
+
 def check(path, channels, target, loops):
     """Answers a line of figures; raises if the file clips, is off its level, falls silent or clicks at its seam."""
-    decoded = subprocess.run(["oggdec", "--quiet", "--raw", "-o", "-", path], capture_output=True, check=True).stdout
-    sound = np.frombuffer(decoded, "<i2").reshape(-1, channels) / 32768
+    sound = _decoded(path, channels)
     peak, level = _decibels(np.abs(sound).max()), loudness(sound, loops)
     line = f"{path.stem:30}{len(sound) / RATE:6.1f} s   peak {peak:5.1f} dB   level {level:5.1f} dB"
     assert peak < -0.5, f"clips: {line}"

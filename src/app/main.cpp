@@ -10,7 +10,7 @@
 #include "runtime/render/Picture.hpp"
 #include "runtime/render/RealTimeLoop.hpp"
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
     rt::RunOptions options{.headless = false};
 
     CLI::App parser("Tolvane: raise an army, mine gold and fell the enemy's statue.", "tolvane");
@@ -21,15 +21,13 @@ int main(int argc, char** argv) {
         ->default_str(rt::os::ConfigFolder() + "/settings.json");
     CLI11_PARSE(parser, argc, argv);
 
-    try {
-        rt::Runtime runtime(options);
-        Tolvane::StartGame();
-        // Before the first frame: a launch that nobody saw must not use up the tutorial.
-        rt::GetDisplay().OpenWindow("Tolvane", "Textures/Icons/app");
-        rt::RunInRealTime(runtime);
-    } catch (const std::exception& problem) {
-        fmt::print(stderr, "tolvane: {}\n", problem.what());
-        return EXIT_FAILURE;
-    }
+    rt::Runtime runtime(options);
+    Tolvane::StartGame();
+    // Before the first frame: a launch that nobody saw must not use up the tutorial.
+    rt::GetDisplay().OpenWindow("Tolvane", "Textures/Icons/app");
+    rt::RunInRealTime(runtime);
     return EXIT_SUCCESS;
+} catch (const std::exception& problem) {
+    fmt::print(stderr, "tolvane: {}\n", problem.what());
+    return EXIT_FAILURE;
 }

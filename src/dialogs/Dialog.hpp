@@ -89,8 +89,9 @@ T& CreateDialog() {
 }
 
 /// A popup that is used once: `DialogPause::Create().OnDidHide({*this, &Screen::Resume}).Show(canvas, true)`.
+/// `SpinnerDialog<T>` and `WatchMoreOffer<T>` stand between it and `T`, so its constructor stays open to them.
 template <typename T>
-class Dialog : public DialogBase {
+class Dialog : public DialogBase {  // NOLINT(bugprone-crtp-constructor-accessibility)
 public:
     static T& Create() { return CreateDialog<T>(); }
 

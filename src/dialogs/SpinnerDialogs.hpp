@@ -16,6 +16,9 @@ public:
     void OnStart() override { StartSpinner(*waitingRun); }
 
 private:
+    SpinnerDialog() = default;
+    friend T;
+
     void Build() override { waitingRun = BuildSpinnerScreen(*this); }
 
     rt::Ref<rt::Node> waitingRun;

@@ -1,6 +1,8 @@
 // The game in this process, against the real server and a player who is only a client: it can send what no honest game
 // would, and the game has to stay whole.
 
+#include <gmock/gmock.h>
+
 #include <asio/io_context.hpp>
 #include <asio/ip/tcp.hpp>
 #include <chrono>
@@ -27,6 +29,7 @@
 #include "runtime/storage/Preferences.hpp"
 #include "runtime/text/EnumNames.hpp"
 #include "support/LocalServer.hpp"
+#include "support/SentEvents.hpp"
 
 namespace Tolvane {
 namespace {
@@ -142,6 +145,17 @@ TEST_F(DuelScreensTest, TheOnlineButtonIsLockedBelowItsLevelWhileTheLockIsOn) {
         EXPECT_EQ(Menu().unlockPanel->IsActiveSelf(), isLocked) << enable << " " << level;
         if (isLocked) EXPECT_EQ(Menu().unlockText->GetText(), "Lv.99");
     }
+}
+
+TEST_F(DuelScreensTest, EachResultCountsTheDuelsPlayedAcrossRuns) {
+    OpenQuietMenu();
+    PvpManager::TrackPvpResult(true);
+    OpenQuietMenu();
+    PvpManager::TrackPvpResult(false);
+    RunSeconds(1);
+    EXPECT_EQ(rt::Preferences::Plain().GetInt(PvpManager::match_count_save_key), 2);
+    EXPECT_THAT(SentLines(), testing::Contains(testing::HasSubstr(R"(pvp_result {"result":"pvp_win","match":1,)")));
+    EXPECT_THAT(SentLines(), testing::Contains(testing::HasSubstr(R"(pvp_result {"result":"pvp_lose","match":2,)")));
 }
 
 /// An opponent that is a bare client, matched with the game and through the start of the duel.

@@ -114,6 +114,36 @@ TEST_F(HealthTest, AStatueOrAnEnemyBossEndsTheLevelWhenItHasFallen) {
     expectResult(std::nullopt);
 }
 
+TEST_F(HealthTest, AFallenStatueLeavesARuinThatStaysDown) {
+    Entity& statue = AddDummy(kEnemy, {}, [](rt::Node& node) { node.Add<StatueDropper>(DummyCorpse()); });
+    statue.Type = EntityType::kStatue;
+    statue.KillMe();
+    EXPECT_CALL(*level, LevelCompleted(true));
+    RunSeconds(3);
+
+    EXPECT_FALSE(view->FindInTree<Ghost>());
+    const rt::Ref<rt::Rig> ruin = view->FindInTree<rt::Rig>();
+    ASSERT_TRUE(ruin);
+    EXPECT_EQ(ruin->GetAnimation(), "Die");
+    EXPECT_FLOAT_EQ(ruin->GetTime(), 1);
+}
+
+TEST_F(HealthTest, AFallenBossEndsTheLevelAtOnceAndItsBodyFadesLikeAnyOther) {
+    Fell<BossDropper>(kEnemy);
+    EXPECT_CALL(*level, LevelCompleted(true));
+    RunSeconds(1.2f);
+    testing::Mock::VerifyAndClearExpectations(level);
+
+    EXPECT_FALSE(view->FindInTree<Ghost>());
+    const rt::Ref<rt::Rig> body = view->FindInTree<rt::Rig>();
+    ASSERT_TRUE(body);
+    EXPECT_EQ(body->GetAnimation(), "Die");
+    RunSeconds(1.6f);
+    EXPECT_TRUE(body);
+    RunSeconds(0.4f);
+    EXPECT_FALSE(body);
+}
+
 TEST_F(HealthTest, ARuinWithoutADeathAnimationStillEndsTheLevel) {
     const auto bare =
         rt::RigData::Read(rt::Json::Parse(R"({"bones": [], "slots": [], "skins": {"Enemy0": {}}, "animations": {}})"));

@@ -45,6 +45,7 @@ protected:
 
     std::vector<rt::Vec2> Slots() const {
         std::vector<rt::Vec2> slots;
+        slots.reserve(recruits.size());
         for (const Recruit* recruit : recruits) slots.push_back(recruit->slot);
         return slots;
     }

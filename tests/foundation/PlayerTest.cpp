@@ -137,17 +137,15 @@ TEST_F(PlayerTest, IncompleteRecordsReadAsEmptyAndBrokenOnesAreLeftAlone) {
     EXPECT_EQ(Saved("store_manager"), R"({"Coins":12)");
 }
 
-TEST_F(PlayerTest, EmpiresAreLockedUntilUnlocked) {
+TEST_F(PlayerTest, EmpiresBeyondTheBaseAndTheRomanOneAreLockedUntilUnlocked) {
     Record::SetSelectedEmpire("");
     EXPECT_EQ(Record::GetSelectedEmpire(), "base");
-    EXPECT_TRUE(Record::IsEmpireUnlocked("base"));
-    EXPECT_TRUE(Record::IsEmpireUnlocked(""));
-    EXPECT_FALSE(Record::IsEmpireUnlocked("roman"));
+    for (const char* open : {"", "base", "roman"}) EXPECT_TRUE(Record::IsEmpireUnlocked(open)) << open;
     EXPECT_FALSE(Record::IsEmpireUnlocked("north"));
-    Record::UnlockEmpire("roman");
-    EXPECT_EQ(rt::Preferences::Plain().GetInt("roman-empire-unlocked"), 1);
-    EXPECT_TRUE(Record::IsEmpireUnlocked("roman"));
-    EXPECT_FALSE(Record::IsEmpireUnlocked("north"));
+    Record::UnlockEmpire("north");
+    EXPECT_EQ(rt::Preferences::Plain().GetInt("north-empire-unlocked"), 1);
+    EXPECT_TRUE(Record::IsEmpireUnlocked("north"));
+    EXPECT_FALSE(Record::IsEmpireUnlocked("south"));
 }
 
 }  // namespace

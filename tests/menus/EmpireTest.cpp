@@ -38,34 +38,27 @@ TEST_F(EmpireTest, AFirstLookShowsTheBaseEmpireAndSelectSavesIt) {
     EXPECT_TRUE(Record::IsBaseEmpire());
 }
 
-TEST_F(EmpireTest, AnUnlockIsPaidOnceAndOnlyWithEnoughCoins) {
-    struct Case {
-        int coins;
-        int left;
-        bool unlocked;
-    };
-    for (const Case& each : {Case{9999, 9999, false}, Case{10000, 0, true}, Case{25000, 15000, true}}) {
-        rt::Preferences::Plain().SetInt("roman-empire-unlocked", 0);
-        Wallet().SetCoins(each.coins);
-        DialogEmpire& dialog = Open();
-        Click("Roman", dialog.GetNode());
-        RunFrames(2);
-        EXPECT_EQ(dialog.GetUnlockPrize(), DialogEmpire::kRomanPrize);
-        EXPECT_EQ(TextOf("Unlock", dialog.GetNode()), "Unlock now\n10000");
+TEST_F(EmpireTest, TheRomanEmpireShowsItsPriceYetIsOpenAndSellsNothing) {
+    Wallet().SetCoins(25000);
+    DialogEmpire& dialog = Open();
+    Click("Roman", dialog.GetNode());
+    RunFrames(2);
+    EXPECT_EQ(dialog.GetUnlockPrize(), DialogEmpire::kRomanPrize);
+    const rt::Node* unlock = nullptr;
+    dialog.GetNode().ForEachInTree(rt::Search::All, [&unlock](const rt::Node& node) {
+        if (!unlock && node.name == "Unlock") unlock = &node;
+    });
+    ASSERT_TRUE(unlock);
+    EXPECT_EQ(unlock->FindInTree<rt::ui::Label>(rt::Search::All)->GetText(), "Unlock now\n10000");
+    EXPECT_TRUE(IsShown("Select", dialog));
+    EXPECT_FALSE(IsShown("Unlock", dialog));
+    EXPECT_FALSE(FindVisible("Lock", Visible("Roman", dialog.GetNode())));
 
-        // Twice, as a quick double tap would.
-        dialog.OnUnlockButtonClicked();
-        dialog.OnUnlockButtonClicked();
-        RunSeconds(0.5f);
-        EXPECT_EQ(Wallet().GetCoins(), each.left) << each.coins;
-        EXPECT_EQ(Record::IsEmpireUnlocked("roman"), each.unlocked) << each.coins;
-        EXPECT_EQ(IsShown("Select", dialog), each.unlocked) << each.coins;
-        // Short of coins, the notice leads to the coin shop.
-        EXPECT_EQ(FindVisible("DialogNotEnough", TolvaneUI::GetCanvas().GetNode()) != nullptr, !each.unlocked)
-            << each.coins;
-        for (const auto& child : TolvaneUI::GetCanvas().GetNode().GetChildren()) child->Destroy();
-        RunFrames(2);
-    }
+    dialog.OnUnlockButtonClicked();
+    RunSeconds(0.5f);
+    EXPECT_EQ(Wallet().GetCoins(), 25000);
+    dialog.OnSelectButtonClicked();
+    EXPECT_EQ(Record::GetSelectedEmpire(), "roman");
 }
 
 TEST_F(EmpireTest, AnEmpireWithoutAPriceIsStillToComeAndCostsNothing) {

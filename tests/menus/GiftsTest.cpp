@@ -167,6 +167,21 @@ TEST_F(GiftsTest, StarsOpenTheCheckPointsTheyReachAndTheVipRowStaysLocked) {
     }
 }
 
+TEST_F(GiftsTest, AVipGiftTakenBeforeStaysTakenWhenTheSubscriptionIsBoughtAgain) {
+    Resolve<VipDataManager>().SetScoreSave(60);
+    Resolve<VipDataManager>().SetGiftDataSave(
+        R"([{"index":0,"isVip":false,"claimed":false},{"index":0,"isVip":true,"claimed":true},)"
+        R"({"index":1,"isVip":false,"claimed":false},{"index":1,"isVip":true,"claimed":false}])");
+    const auto& tabs = OpenStarTrack().Get<DialogSubscriptionGift>().vipGiftTabs;
+    DialogSubscriptionGift::SetIsVip(true);
+    for (const auto& tab : tabs) tab->UpdateVipState();
+    EXPECT_EQ(tabs[0]->currentState, State::kClaimed);
+    EXPECT_FALSE(tabs[0]->myButton->interactable);
+    EXPECT_TRUE(tabs[1]->myButton->interactable);
+    EXPECT_FALSE(tabs[2]->myButton->interactable);
+    DialogSubscriptionGift::SetIsVip(false);
+}
+
 TEST_F(GiftsTest, GiftIconsFollowTheirAmounts) {
     rt::Json document = rt::Json::Parse(R"({"subscriptions": [
         {"type": "normal", "elements": [{"Reward": "gold", "Amount": 999}, {"Reward": "gold", "Amount": 1000},

@@ -127,6 +127,18 @@ TEST_F(UpgradeTest, CoinsGoOnlyForWhatTheQueueTakes) {
     EXPECT_FALSE(IsShown(screen.upgradeControl->fullQueuePanel));
 }
 
+TEST_F(UpgradeTest, PressesShortOfCoinsPayNothingYetCountTowardsTheTapConversions) {
+    DialogUpgrade& screen = OpenUpgrades();
+    Wallet().SetCoins(599);  // The statue's first skill costs 600.
+    for (int press = 0; press < 10; ++press) screen.OnUpgradeButtonClicked();
+    RunSeconds(0.5f);
+    EXPECT_EQ(Wallet().GetCoins(), 599);
+    EXPECT_TRUE(Saved().empty());
+    EXPECT_EQ(std::ranges::count(SentNames(), "conversion_tap_upgrade_10_times"), 1);
+    EXPECT_EQ(std::ranges::count(SentNames(), "conversion_tap_upgrade_20_times"), 0);
+    EXPECT_EQ(TextOf("Description", Visible("DialogNotEnough")), rt::Localize("not_enough_coins"));
+}
+
 TEST_F(UpgradeTest, TheWayToSkipFollowsTheTimeLeft) {
     Raise(EntityType::kSword, 1, 9);
     DialogUpgrade& screen = OpenUpgrades();

@@ -10,30 +10,65 @@ namespace {
 
 using AudioTest = RuntimeTest;
 
-std::shared_ptr<Voice> StartSteadyVoice(Mixer& mixer, std::int16_t level, std::size_t samples) {
+std::shared_ptr<Voice> StartVoice(Mixer& mixer, Samples samples) {
     const auto voice = std::make_shared<Voice>();
     voice->left = voice->right = 1;
     std::promise<Samples> decoded;
-    decoded.set_value(Samples(samples, level));
+    decoded.set_value(std::move(samples));
     mixer.Start(voice, decoded.get_future());
     return voice;
 }
 
+std::shared_ptr<Voice> StartSteadyVoice(Mixer& mixer, std::int16_t level, std::size_t samples) {
+    return StartVoice(mixer, Samples(samples, level));
+}
+
+/// In samples, how late the mixer's sum is heard.
+constexpr auto kLate = 2 * Mixer::kLookahead;
+
 TEST(MixerTest, ALoudSumIsTurnedDownAndAStopGlidesToSilence) {
     Mixer mixer;
-    StartSteadyVoice(mixer, 30000, 200);
+    StartSteadyVoice(mixer, 30000, 200 + kLate);
     const auto loop = StartSteadyVoice(mixer, 30000, 50);
     loop->looping = true;
 
-    Samples block(400);
+    Samples block(400 + kLate);
     mixer.Render(block);
-    EXPECT_NEAR(block[100], 29200, 2);
-    EXPECT_NEAR(block[398], 29200 / 2, 300);
+    EXPECT_EQ(block.front(), 0);
+    EXPECT_NEAR(block[100 + kLate], 29200, 2);
+    EXPECT_NEAR(block[398 + kLate], 29200 / 2.0, 300);
 
     loop->stopped = true;
     mixer.Render(block);
     EXPECT_GT(block.front(), 14000);
+    mixer.Render(block);
     EXPECT_LT(block.back(), 200);
+}
+
+TEST(MixerTest, ALoudPeakIsTurnedDownBeforeItIsHeardAndKeepsItsShape) {
+    // Two sines that add up to twice full scale: a limiter that only reacted would flatten the first crest.
+    Samples sine(std::size_t{2} * 4000);
+    for (std::size_t index = 0; index < sine.size(); ++index) {
+        const std::size_t frame = index / 2;
+        sine[index] = static_cast<std::int16_t>(30000 * std::sin(static_cast<double>(frame) * 2 * kPi / 100));
+    }
+    Mixer mixer;
+    StartVoice(mixer, sine);
+    StartVoice(mixer, sine);
+    Samples heard(sine.size());
+    mixer.Render(heard);
+
+    for (std::size_t index = 2; index < heard.size(); index += 2) {
+        ASSERT_FALSE(std::abs(heard[index]) >= 29150 && std::abs(heard[index - 2]) >= 29150) << "flat at " << index;
+    }
+    const auto late = [&](std::size_t index) { return 2.0 * sine[index - kLate]; };
+    const std::size_t crest = 2 * (25 + Mixer::kLookahead + 3000);
+    const double gain = heard[crest] / late(crest);
+    EXPECT_NEAR(gain, 29200 / 60000.0, 0.01);
+    for (std::size_t index = std::size_t{2} * 1000; index < heard.size(); ++index) {
+        ASSERT_LE(std::abs(heard[index]), 29200);
+        ASSERT_NEAR(heard[index], late(index) * gain, 300) << index;
+    }
 }
 
 TEST_F(AudioTest, ASourcePlaysItsLengthInUnscaledTimeWithoutItsPauses) {

@@ -71,6 +71,24 @@ TEST_F(TextLayoutTest, FallsBackCharacterByCharacter) {
     rt::SetLocale("zh");
     EXPECT_EQ(FaceOf("像"), FaceOf("们"));
     EXPECT_NE(FaceOf("像"), latin);
+
+    // Each language of the game, with its hardest letters, in every weight.
+    const char* const samples[] = {
+        "Größe çà œuvre ñ ã õ ğ ş İ ı",    // Latin
+        "Щит, ёж и съешь",                 // Cyrillic
+        "Thắng lợi được đội quân",         // Vietnamese
+        "胜利属于勇敢的军队",              // Chinese
+        "勝利はゆうかんなグンタイのもの",  // Japanese
+        "승리는 용감한 군대의 것",         // Korean
+    };
+    for (const std::string_view locale : {"en", "zh", "ja", "ko"}) {
+        rt::SetLocale(locale);
+        for (const char* sample : samples) {
+            for (const rt::FontWeight weight : {rt::FontWeight::Medium, rt::FontWeight::Bold, rt::FontWeight::Black}) {
+                EXPECT_FALSE(rt::TextLayout(sample, {.weight = weight}).MissesGlyph()) << sample << " in " << locale;
+            }
+        }
+    }
 }
 
 }  // namespace

@@ -29,11 +29,12 @@ constexpr float kSecondsPerLook = kFramesPerLook * rt::Runtime::kFrameSeconds;
 /// Half the side of the square that a statue's plinth covers.
 constexpr float kPlinthReach = 0.7f;
 
-/// As far as an attacker goes.
+/// As far as an attacker goes. One that was pushed past the base has nowhere further to go either.
 bool IsAtEnemyBase(const Entity& unit) {
     const bool isAlly = unit.Get<FactionComponent>().IsAlly();
     const rt::Vec2 base = isAlly ? LevelGeometry::Mirrored(LevelGeometry::kBase) : LevelGeometry::kBase;
-    return std::abs(unit.GetPosition().x - base.x) < 1.5f;
+    const float shortOfIt = isAlly ? base.x - unit.GetPosition().x : unit.GetPosition().x - base.x;
+    return shortOfIt < 1.5f;
 }
 
 bool HasSomewhereToBe(const Entity& unit) {

@@ -115,6 +115,12 @@ void ExpectLog(Game& game, Arguments& arguments) {
     if (std::none_of(game.GetLog().begin(), game.GetLog().end(), holdsText)) throw Failure("it was not logged");
 }
 
+void ExpectNoWarnings(Game& game, Arguments&) {
+    const std::vector<std::string>& warnings = game.GetWarnings();
+    if (warnings.empty()) return;
+    throw Failure(fmt::format("{} warnings, the first: {}", warnings.size(), warnings.front()));
+}
+
 void ExpectTimeScale(Game&, Arguments& arguments) {
     const float scale = rt::GetClock().timeScale;
     if (!rt::NearlyEqual(scale, static_cast<float>(arguments.Number()))) throw Failure(fmt::format("it is {}", scale));
@@ -178,6 +184,7 @@ Commands GetBasicCommands() {
 
         {"expect NAME TEXT", "it, or a label under it, shows exactly the text", Expect},
         {"expect-log TEXT", "a line of the log has held the text", ExpectLog},
+        {"expect-no-warnings", "nothing has been logged as a warning or an error", ExpectNoWarnings},
         {"expect-time-scale SCALE", "0 while the game is paused, 1 while it runs", ExpectTimeScale},
         {"check-labels", "no visible label is cut off or too small, shows a raw key or misses a glyph",
          [](Game&, Arguments&) { CheckLabels(); }},

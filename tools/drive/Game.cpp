@@ -29,7 +29,10 @@ void ThrowOnFaults() {
 
 Game::Game(rt::RunOptions options, std::function<void()> start, double pace)
     : options_(std::move(options)), start_(std::move(start)), pace_(pace) {
-    rt::log::SetListener([this](rt::log::Level, std::string_view line) { log_.emplace_back(line); });
+    rt::log::SetListener([this](rt::log::Level level, std::string_view line) {
+        log_.emplace_back(line);
+        if (level >= rt::log::Level::Warning) warnings_.emplace_back(line);
+    });
     try {
         Begin();
     } catch (...) {

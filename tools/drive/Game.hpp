@@ -41,6 +41,8 @@ public:
 
     /// Every line logged since the script began.
     const std::vector<std::string>& GetLog() const { return log_; }
+    /// The lines among them logged as warnings or errors.
+    const std::vector<std::string>& GetWarnings() const { return warnings_; }
 
     /// Whether the labels on the screen are checked twice a second.
     bool watchesLabels = false;
@@ -53,6 +55,7 @@ private:
     double pace_;
     double nextFrameDue_ = 0;
     std::vector<std::string> log_;
+    std::vector<std::string> warnings_;
     std::optional<rt::Runtime> runtime_;
 };
 

@@ -52,6 +52,20 @@ void ModuleTracking::TrackConversionPurchaseBoosterByGemsNTimes() {
     }
 }
 
+void ModuleTracking::TrackBoosterEarnedWithAd() {
+    TrackConversionPurchaseBoosterByAd();
+    Module::User().SetPurchaseBoosterByAdsCount(Module::User().GetPurchaseBoosterByAdsCount() + 1);
+    TrackConversionPurchaseBoosterByAdNTimes();
+}
+
+void ModuleTracking::TrackBoosterBoughtWithGems(std::string_view booster) {
+    TrackConversionBuyBooster(booster);
+    TrackConversionPurchaseBoosterByGems();
+    TrackConversionPurchaseFirstBooster();
+    Module::User().SetPurchaseBoosterByGemCount(Module::User().GetPurchaseBoosterByGemCount() + 1);
+    TrackConversionPurchaseBoosterByGemsNTimes();
+}
+
 void ModuleTracking::TrackConversionRetention() {
     // Rounded, since a change to or from summer time makes one of the days an hour shorter or longer.
     const long days = std::lround((rt::DateTime::Today() - Module::User().GetFirstDate().Date()).TotalDays());

@@ -88,6 +88,10 @@ public:
     void TrackConversionPurchaseBoosterByAdNTimes();
     void TrackConversionPurchaseBoosterByGemsNTimes();
 
+    // A booster that a rewarded ad or gems paid for: the milestones, with the user's count of such boosters raised.
+    void TrackBoosterEarnedWithAd();
+    void TrackBoosterBoughtWithGems(std::string_view booster);
+
     /// A milestone 1, 3, 5 and 10 calendar days after the first launch.
     void TrackConversionRetention();
 

@@ -40,13 +40,14 @@ void RigAnimation::OnStart() {
     }
 }
 
-// A pooled entity starts its next use at rest.
+// A pooled entity starts its next use at rest. A figure that has been moved out of the entity, such as the ruin of a
+// fallen statue, keeps the pose it was left in.
 void RigAnimation::OnDisable() {
     currentAnimation = ActionAnimation::kNone;
     eventCallback = {};
     ending_.reset();
     deferred_.reset();
-    if (skeletonAnimation) skeletonAnimation->Stop();
+    if (skeletonAnimation && skeletonAnimation->GetNode().IsInside(GetNode())) skeletonAnimation->Stop();
 }
 
 bool RigAnimation::SetAnimation(ActionAnimation action, Playback playback) {

@@ -38,7 +38,7 @@ void Ghost::SetSize(rt::Vec2 size) const { Get<RigAnimation>().SetSize(size); }
 void Ghost::SetOnFallToDieCallback(FactionType faction, rt::Ref<IEntityManager> world, FallCallback callback) {
     _factionType = faction;
     _entityManager = std::move(world);
-    _FallToDieCalback = std::move(callback);
+    m_FallToDieCalback = std::move(callback);
 }
 
 void Ghost::UpdatePosition() const {
@@ -51,7 +51,7 @@ void Ghost::OnStart() {
 }
 
 void Ghost::FallToDie() {
-    const float delay = _FallToDieCalback ? 0 : kSecondsOnGround;
+    const float delay = m_FallToDieCalback ? 0 : kSecondsOnGround;
     const rt::Action vanish{*this, &Ghost::Vanish};
     // The end of the match may hang on this corpse, so a missing animation must not keep it lying.
     if (!Get<RigAnimation>().SetAnimation(ChooseDeath(), {.onEnd = vanish, .delay = delay})) {
@@ -68,6 +68,17 @@ void Ghost::FadeAway() const {
     });
 }
 
+// A fall that decides something, such as a boss's, is reported the moment it ends; the body still lies on the ground
+// and fades as any other instead of vanishing on the spot.
+void Ghost::LeaveBody() const {
+    rt::Node& left = *body;
+    left.SetParent(*GetNode().GetParent(), rt::Keep::WorldPlacement);
+    for (rt::Rig* rig : left.FindAllInTree<rt::Rig>()) {
+        rt::tween::Fade(*rig, 0, kFadeSeconds).Delayed(kSecondsOnGround - kFadeSeconds);
+    }
+    rt::tween::After(kSecondsOnGround, {left, [&left] { left.Destroy(); }});
+}
+
 // Drawn from the simulation's generator: how long a statue or boss takes to fall decides when the level goes on.
 ActionAnimation Ghost::ChooseDeath() const {
     const auto& animation = Get<RigAnimation>();
@@ -80,9 +91,13 @@ ActionAnimation Ghost::ChooseDeath() const {
 }
 
 void Ghost::Vanish() {
-    if (leavesRuin_) body->SetParent(*GetNode().GetParent(), rt::Keep::WorldPlacement);
+    if (leavesRuin_) {
+        body->SetParent(*GetNode().GetParent(), rt::Keep::WorldPlacement);
+    } else if (m_FallToDieCalback) {
+        LeaveBody();
+    }
     GetNode().Destroy();
-    if (_entityManager) _FallToDieCalback(_factionType, *_entityManager);
+    if (_entityManager) m_FallToDieCalback(_factionType, *_entityManager);
 }
 
 }  // namespace Tolvane::Engine

@@ -27,12 +27,13 @@ public:
 private:
     ActionAnimation ChooseDeath() const;
     void FadeAway() const;
+    void LeaveBody() const;
     void Vanish();
 
     rt::Ref<rt::Node> body;
     rt::Ref<IEntityManager> _entityManager;
     FactionType _factionType = FactionType::kUnknown;
-    FallCallback _FallToDieCalback;
+    FallCallback m_FallToDieCalback;
     bool leavesRuin_ = false;
 };
 

@@ -25,6 +25,7 @@ void Miner::Init() {
 
 bool Miner::IsAlly() const { return Get<FactionComponent>().IsAlly(); }
 bool Miner::IsPvP() const { return Get<DuelLink>().IsPvP(); }
+// NOLINTNEXTLINE(bugprone-virtual-near-miss)
 bool Miner::IsBehindBase() const { return Get<Whereabouts>().IsBehindBase(); }
 
 void Miner::OnStruck() const {

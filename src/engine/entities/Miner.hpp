@@ -15,7 +15,8 @@ public:
 
     bool IsAlly() const;
     bool IsPvP() const;
-    bool IsBehindBase() const;
+    /// Tested from where the unit stands; `isBehindBase` answers the flag that is stored from this.
+    bool IsBehindBase() const;  // NOLINT(bugprone-virtual-near-miss)
 
     bool KillMe() override;
     void MoveToDefensePosition(rt::Vec3 position) override { DefensePosition = position; }

@@ -71,6 +71,7 @@ bool Soldier::IsAlly() const {
 bool Soldier::IsPvP() const { return Get<DuelLink>().IsPvP(); }
 bool Soldier::CanUpdate() const { return Get<DuelLink>().CanUpdate(); }
 bool Soldier::IsStanding() const { return Get<Move>().IsStanding(); }
+// NOLINTNEXTLINE(bugprone-virtual-near-miss)
 bool Soldier::IsBehindBase() const { return Get<Whereabouts>().IsBehindBase(); }
 bool Soldier::IsPrepair() const { return soldiering->State == SoldierState::kPrepair; }
 bool Soldier::IsBeaten() const { return soldiering->State == SoldierState::kBeaten; }

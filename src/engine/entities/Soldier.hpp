@@ -33,7 +33,8 @@ public:
     /// False for the other player's units in a duel.
     bool CanUpdate() const;
     bool IsStanding() const;
-    bool IsBehindBase() const;
+    /// Tested from where the unit stands; `isBehindBase` answers the flag that is stored from this.
+    bool IsBehindBase() const;  // NOLINT(bugprone-virtual-near-miss)
 
     void MoveToDefensePosition(rt::Vec3 position) override;
 

@@ -10,18 +10,32 @@ constexpr rt::Color kDust = rt::Color::Hex(0xe2cfa6, 0.85f);
 
 }  // namespace
 
+rt::ParticleStyle HitFlash() {
+    return {.picture = "Textures/Effects/impact",
+            .burst = 1,
+            .lifetime = {0.12f, 0.18f},
+            .area = {16, 24},
+            .size = {48, 64},
+            .endScale = 1.3f,
+            .rotation = {0, 360},
+            .color = rt::Color::Hex(0xffffff),
+            .fadeIn = 0,
+            .fadeOut = 0.6f};
+}
+
+// White on sand would hardly show, so the sparks are hot gold cooling to orange.
 rt::ParticleStyle HitSparks() {
     return {.picture = "Textures/Effects/spark",
-            .burst = 6,
-            .lifetime = {0.18f, 0.32f},
+            .burst = 7,
+            .lifetime = {0.22f, 0.36f},
             .area = {20, 30},
-            .speed = {220, 420},
+            .speed = {240, 440},
             .drag = 5,
-            .size = {26, 42},
+            .size = {32, 48},
             .endScale = 0.4f,
             .facesMotion = true,
-            .color = kPaleGold,
-            .endColor = rt::Color::Hex(0xff9a2e),
+            .color = kGold,
+            .endColor = rt::Color::Hex(0xff7a1a),
             .fadeIn = 0};
 }
 

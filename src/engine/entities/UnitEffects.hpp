@@ -7,7 +7,8 @@ namespace Tolvane::Engine {
 /// The particle effects of units, statues and mines.
 namespace UnitEffects {
 
-/// A blow that has landed on a unit.
+/// A blow that has landed on a unit: a star where it struck, and sparks flying off.
+rt::ParticleStyle HitFlash();
 rt::ParticleStyle HitSparks();
 /// A booster at work on a unit `height` tall.
 rt::ParticleStyle BoosterAura(float height);

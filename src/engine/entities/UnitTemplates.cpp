@@ -1,8 +1,5 @@
 #include "engine/entities/UnitTemplates.hpp"
 
-#include <algorithm>
-#include <stdexcept>
-
 #include "engine/behavior/CommonBehavior.hpp"
 #include "engine/behavior/HasBehavior.hpp"
 #include "engine/collision/Colliders.hpp"
@@ -95,10 +92,11 @@ void AddFigure(rt::Node& node, std::string_view rig, FactionType side = FactionT
     node.Add<CollisionDetector>();
 }
 
-void AddHealth(rt::Node& node, rt::Vec2 barSize, rt::ParticleEmitter& hitEffect) {
+template <typename... Effects>
+void AddHealth(rt::Node& node, rt::Vec2 barSize, Effects&... hitEffects) {
     node.Add<DamageReceiver>();
     auto& health = node.Add<Health>(AddHealthBar(BodyOf(node), barSize.y, barSize.x));
-    health.onTakeDame.Add(hitEffect, &rt::ParticleEmitter::Play);
+    (health.onTakeDame.Add(hitEffects, &rt::ParticleEmitter::Play), ...);
     rt::Rig& rig = node.Get<RigAnimation>().GetRig();
     health.onTakeDame.Add(rig, [&rig] { rig.Flash(kHurtTint); });
 }
@@ -128,6 +126,7 @@ void AddMortal(rt::Node& node, const Figure& figure) {
     rt::Node& body = BodyOf(node);
     const rt::Vec2 chest{0, figure.height / 2};
     AddHealth(node, {figure.isLarge ? 1.4f : 0.8f, figure.height + kBarClearance},
+              AddEffect(body, "Flash", UnitEffects::HitFlash(), chest),
               AddEffect(body, "Sparks", UnitEffects::HitSparks(), chest));
     node.Add<HasBoosterEffect>(AddEffect(body, "Aura", UnitEffects::BoosterAura(figure.height), chest));
     if (!figure.isLarge) node.Add<BeatenComponent>();
@@ -265,13 +264,6 @@ std::vector<EntitySerializableClass> ListUnitTemplates() {
             entry(kHealer, BuildHealer),
             entry(kCatapult, BuildCatapult),
             entry(kStatue, [](rt::Node& node) { BuildStatue(node, FactionType::kAlly); })};
-}
-
-rt::Template UnitTemplate(EntityType type) {
-    const std::vector<EntitySerializableClass> units = ListUnitTemplates();
-    const auto unit = std::ranges::find(units, type, &EntitySerializableClass::type);
-    if (unit == units.end()) throw std::invalid_argument(std::string(rt::EnumName(type)) + " is no unit");
-    return unit->enity;
 }
 
 }  // namespace Tolvane::Engine

@@ -10,9 +10,6 @@ namespace Tolvane::Engine {
 /// The templates of every unit and of the statue, for the `PrefabManager`.
 std::vector<EntitySerializableClass> ListUnitTemplates();
 
-/// Throws for a type that is no unit.
-rt::Template UnitTemplate(EntityType type);
-
 /// What follows a statue's collapse.
 enum class StatueFall { kEndsLevel, kBringsBoss };
 

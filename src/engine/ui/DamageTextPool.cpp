@@ -15,12 +15,14 @@ struct CurrentPool {
     rt::Ref<DamageTextPool> pool;
 };
 
+/// The numbers spend most of their rise faded, so they are white with a dark edge: gold or red would vanish against
+/// the sand and the enemy's tunics.
 void BuildDamageText(rt::Node& node) {
     auto& label = node.Add<rt::WorldText>();
-    label.format.size = 58;
-    label.color = rt::Color::Hex(0xffe27a);
-    label.outlineColor = rt::Color::Hex(0x4a1c10);
-    label.outlineWidth = 6;
+    label.format.size = 64;
+    label.color = rt::Color::Hex(0xffffff);
+    label.outlineColor = rt::Color::Hex(0x2e0c06);
+    label.outlineWidth = 9;
     label.layer = kTextLayer;
 }
 

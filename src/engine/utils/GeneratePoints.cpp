@@ -1,5 +1,7 @@
 #include "engine/utils/GeneratePoints.hpp"
 
+#include <algorithm>
+
 #include "runtime/ui/Box.hpp"
 
 namespace Tolvane::Engine {
@@ -42,6 +44,7 @@ BezierPoint StepCubicBezierPoint(int step, rt::Vec3 origin, rt::Vec3 control1, r
 
 std::vector<rt::Vec3> GenerateBezierPoints(rt::Vec3 origin, rt::Vec3 control, rt::Vec3 destination, int segments) {
     std::vector<rt::Vec3> points;
+    points.reserve(std::max(segments, 0) + 1);
     for (int step = 0; step < segments; ++step) {
         points.emplace_back(Quadratic(ParameterOf(step, segments), origin, control, destination).XY());
     }

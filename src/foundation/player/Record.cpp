@@ -10,6 +10,8 @@ namespace Tolvane {
 namespace {
 
 constexpr std::string_view kBaseEmpire = "base";
+/// Open to everyone from the start, like the base empire.
+constexpr std::string_view kRomanEmpire = "roman";
 
 struct RomanSides {
     bool player = false;
@@ -43,9 +45,8 @@ void Record::SetSelectedEmpire(std::string_view empire) {
 
 bool Record::IsBaseEmpire() { return GetSelectedEmpire() == kBaseEmpire; }
 
-// Every other empire, the Roman one too, is bought with coins first: the unlock button has nothing to sell otherwise.
 bool Record::IsEmpireUnlocked(std::string_view empire) {
-    if (empire.empty() || empire == kBaseEmpire) return true;
+    if (empire.empty() || empire == kBaseEmpire || empire == kRomanEmpire) return true;
     return rt::Preferences::Plain().GetInt(UnlockKey(empire)) > 0;
 }
 

@@ -208,12 +208,7 @@ void DialogBooster::TrackPurchase(int price) const {
     const std::string name = ConvertTotName::ConvertToBoosterName(boosterChoice);
     Analytics().TrackEventGemsBuyBooster(GetCategory(), name, price, 1,
                                          Track::Result::iap::Reason::BoosterByHardCurrency);
-    ModuleTracking& tracking = Module::Tracking();
-    tracking.TrackConversionBuyBooster(name);
-    tracking.TrackConversionPurchaseBoosterByGems();
-    tracking.TrackConversionPurchaseFirstBooster();
-    Module::User().SetPurchaseBoosterByGemCount(Module::User().GetPurchaseBoosterByGemCount() + 1);
-    tracking.TrackConversionPurchaseBoosterByGemsNTimes();
+    Module::Tracking().TrackBoosterBoughtWithGems(name);
 }
 
 void DialogBooster::OnSettingsButtonClicked() {

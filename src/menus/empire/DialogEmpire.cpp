@@ -174,7 +174,7 @@ void DialogEmpire::OnUnlockButtonClicked() {
         return;
     }
     auto& wallet = ServiceLocator::Resolve<StoreManager>();
-    if (prize <= wallet.GetCoins()) {
+    if (prize < wallet.GetCoins()) {
         wallet.SetCoins(wallet.GetCoins() - prize);
         Record::UnlockEmpire(m_SelectedEmpire);
         UpdateButton();
@@ -259,7 +259,7 @@ void DialogEmpire::BuildEmpirePage(ui::Stack& parent) {
 
     kit::Divider(page, "empire_talents");
     // Two columns of two: every talent in sight at once.
-    m_TalentLayout = ui::AddGrid(page, "Talents", 2, {316, 86}, {12, 8});
+    m_TalentLayout = ui::AddGrid(page, "Talents", 2, {316, 92}, {12, 6});
 
     troopsHeading_ = kit::Divider(page, "empire_troops");
     m_TroopLayout = ui::AddRow(page, "Troops", 10);

@@ -14,11 +14,11 @@ constexpr float kTroopIconSide = 72;
 void DialogEmpireTalentEntry::Build(rt::Node& node) {
     auto& entry = node.Add<DialogEmpireTalentEntry>();
     auto& row = node.Add<ui::Stack>(ui::Axis::Horizontal, 14.0f);
-    row.Padded({10, 6, 12, 6}).Backed(kit::Piece("card")).Fill();
+    row.Padded({10, 4, 12, 4}).Backed(kit::Piece("card")).Fill();
     entry.m_Icon = kit::Cell(row, "Icon", {}, kit::Hue::kGold, kTalentIconSide).icon;
 
     ui::Stack& texts = ui::AddColumn(row, "Texts", 0).Fill();
-    entry.m_HeaderText = ui::AddLabel(texts, "Header", {}, kit::kHeading.Sized(21)).Aligned(ui::kLeft).FillWidth();
+    entry.m_HeaderText = ui::AddLabel(texts, "Header", {}, kit::kHeading.Sized(20)).Aligned(ui::kLeft).FillWidth();
     entry.m_Text = ui::AddLabel(texts, "Text", {}, kit::kBody.Sized(15)).Aligned(ui::kTopLeft).Fill();
 }
 

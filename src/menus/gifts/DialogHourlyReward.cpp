@@ -72,9 +72,7 @@ std::optional<Received> GrantHourlyGift(const HourlyRewardInfo& gift) {
             const BoosterType type = DialogHourlyReward::GetBoosterTypeFromRandomInfos(gift.randomBoosterInfo);
             DialogBooster::Grant(type, amount);
             analytics.TrackEventBoosterRewarded(kCategory, ConvertTotName::ConvertToBoosterName(type), amount);
-            tracking.TrackConversionPurchaseBoosterByAd();
-            Module::User().SetPurchaseBoosterByAdsCount(Module::User().GetPurchaseBoosterByAdsCount() + 1);
-            tracking.TrackConversionPurchaseBoosterByAdNTimes();
+            tracking.TrackBoosterEarnedWithAd();
             const Engine::DefaultBoosterManager boosters;
             notice += rt::Format("x{0} {1}", amount, rt::Localize(boosters.GetBooster(type).Name));
             icon = BoosterIcon(type);

@@ -63,11 +63,7 @@ void TrackReward(const RewardInfo& info, int amount, bool doubleReward) {
         case RewardType::kBooster:
             analytics.TrackEventBooster(kCategory, ConvertTotName::ConvertToBoosterName(info.boosterType),
                                         Track::Result::booster::REWARDED, amount);
-            if (doubleReward) {
-                tracking.TrackConversionPurchaseBoosterByAd();
-                Module::User().SetPurchaseBoosterByAdsCount(Module::User().GetPurchaseBoosterByAdsCount() + 1);
-                tracking.TrackConversionPurchaseBoosterByAdNTimes();
-            }
+            if (doubleReward) tracking.TrackBoosterEarnedWithAd();
             break;
         case RewardType::kGem:
             analytics.TrackEventIAP(kCategory, id, Track::Result::iap::REWARDED, Track::sinktype::RewardedAd,

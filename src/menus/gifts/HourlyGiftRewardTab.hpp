@@ -40,7 +40,7 @@ public:
     void SetOnCompleteCallBack(rt::Action callBack) { saveDataCallBack = std::move(callBack); }
     rt::ui::Image& Icon() const { return *icon; }
 
-    /// "12:05s", or "40s" under a minute.
+    /// "12:5s", or "40s" under a minute.
     static std::string FormatCountdown(rt::TimeSpan remaining);
 
     void OnEnable() override;

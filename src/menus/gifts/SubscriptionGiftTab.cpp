@@ -94,7 +94,8 @@ void SubscriptionGiftTab::UpdateVipState() {
         const bool isVip = DialogSubscriptionGift::IsVip();
         lockImage->SetActive(!isVip);
         notReadyImage->SetActive(!isVip);
-        SetButtonUsable(isVip);
+        // A gift taken before the subscription lapsed stays taken when it is bought again.
+        SetButtonUsable(isVip && currentState != State::kClaimed);
     } else {
         lockImage->SetActive(false);
     }

@@ -81,12 +81,7 @@ void TrackPaidWithGems(DefeatBonus bonus) {
         Category::DIALOG_DEFEAT, name, DialogDefeated::kBonusPrice, 1, Reason::BoosterByHardCurrency);
     TrackBonusGained(Reason::FailLevelBoosterByHardCurrency);
 
-    ModuleTracking& tracking = Module::Tracking();
-    tracking.TrackConversionBuyBooster(name);
-    tracking.TrackConversionPurchaseBoosterByGems();
-    tracking.TrackConversionPurchaseFirstBooster();
-    Module::User().SetPurchaseBoosterByGemCount(Module::User().GetPurchaseBoosterByGemCount() + 1);
-    tracking.TrackConversionPurchaseBoosterByGemsNTimes();
+    Module::Tracking().TrackBoosterBoughtWithGems(name);
 }
 
 void TrackEarnedWithAd(DefeatBonus bonus) {
@@ -96,9 +91,7 @@ void TrackEarnedWithAd(DefeatBonus bonus) {
 
     ModuleTracking& tracking = Module::Tracking();
     tracking.TrackConversionRewardAdPlayAgainWithSupport();
-    tracking.TrackConversionPurchaseBoosterByAd();
-    Module::User().SetPurchaseBoosterByAdsCount(Module::User().GetPurchaseBoosterByAdsCount() + 1);
-    tracking.TrackConversionPurchaseBoosterByAdNTimes();
+    tracking.TrackBoosterEarnedWithAd();
 }
 
 }  // namespace

@@ -22,6 +22,9 @@ public:
     }
 
 private:
+    ResultAnimation() = default;
+    friend T;
+
     float _timeProcess = 0;
     bool _stopProcess = false;
 };

@@ -28,6 +28,9 @@ protected:
     void Present(const char* descriptionKey, int amount);
 
 private:
+    WatchMoreOffer() = default;
+    friend T;
+
     rt::Ref<rt::ui::Label> description;
     rt::Ref<rt::ui::Label> amountText;
     rt::Ref<rt::ui::Button> buttonOK;

@@ -7,7 +7,7 @@
 namespace Tolvane {
 
 ButtonSkill& ButtonSkill::AddTo(rt::Node& parent, int index, rt::Picture picture, float side) {
-    kit::Tile& tile = kit::CellButton(parent, "Skill", std::move(picture), kit::Hue::kBlue, side);
+    kit::Tile& tile = kit::CellButton(parent, "Skill", picture, kit::Hue::kBlue, side);
     TutorialButton::Mark(tile, "Skill");
     auto& cell = tile.GetNode().Add<ButtonSkill>();
     cell.index = index;

@@ -213,7 +213,7 @@ void DialogUpgrade::OnSkillClicked(EntityType entityType, int index, rt::Picture
     skillTitle->SetKey(skill.Name);
     skillDescription->SetText(GetDescription(entityType, index));
     skillDescriptionBonus->SetText(GetBonus(entityType, index));
-    skillPriceText->SetText(rt::Format("{0:N0}", GetUpgradeCost()));
+    skillPriceText->SetText(rt::Format("{0}", GetUpgradeCost()));
 
     const int level = GetCurrentLevel(entityType, index);
     skillLevelText->SetText(rt::Format("Level {0}", level));

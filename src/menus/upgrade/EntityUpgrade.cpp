@@ -123,7 +123,7 @@ void EntityUpgrade::OnStart() {
 
 void EntityUpgrade::OnButtonClicked(int index, rt::Picture icon) {
     PlaySound(Audio::kTap);
-    skillClickedCallback(entityType, index, std::move(icon));
+    skillClickedCallback(entityType, index, icon);
 }
 
 void EntityUpgrade::SetTitle(std::string text) { title->SetText(std::move(text)); }

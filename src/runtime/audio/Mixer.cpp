@@ -33,12 +33,24 @@ void Mixer::Render(std::span<std::int16_t> output) {
     sum_.assign(output.size(), 0);
     for (Channel& channel : channels_) Add(channel);
 
-    for (std::size_t index = 0; index + 1 < output.size(); index += 2) {
+    for (std::size_t index = 0; index + 1 < output.size(); index += 2, ++frame_) {
+        // The frame that comes in now is heard kLookahead frames later. Each frame still waiting caps the gain on a
+        // straight line from none at its arrival down to what it needs when it is heard, so the gain never jumps.
+        const std::size_t slot = frame_ % kLookahead;
+        const std::array<float, 2> heard = late_[slot];
+        const float heardCut = cuts_[slot];
         const float peak = std::max(std::abs(sum_[index]), std::abs(sum_[index + 1]));
-        limit_ += (1 - limit_) * kRelease;
-        if (peak * limit_ > kCeiling) limit_ = kCeiling / peak;
-        output[index] = static_cast<std::int16_t>(sum_[index] * limit_);
-        output[index + 1] = static_cast<std::int16_t>(sum_[index + 1] * limit_);
+        late_[slot] = {sum_[index], sum_[index + 1]};
+        cuts_[slot] = peak > kCeiling ? 1 - kCeiling / peak : 0;
+        if (cuts_[slot] > 0) lastCut_ = frame_;
+
+        limit_ = std::min(limit_ + (1 - limit_) * kRelease, 1 - heardCut);
+        for (std::size_t age = 0; age < kLookahead && frame_ - lastCut_ < kLookahead; ++age) {
+            const float cut = cuts_[(frame_ + kLookahead - age) % kLookahead];
+            if (cut > 0) limit_ = std::min(limit_, 1 - cut * static_cast<float>(age + 1) / kLookahead);
+        }
+        output[index] = static_cast<std::int16_t>(heard[0] * limit_);
+        output[index + 1] = static_cast<std::int16_t>(heard[1] * limit_);
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <future>
 #include <memory>
@@ -17,12 +18,16 @@ inline constexpr int kSampleRate = 44100;
 using Samples = std::vector<std::int16_t>;
 
 /// Adds the playing voices up, and turns a loud sum down instead of letting it clip. Safe to use from two threads.
+/// The sum is heard `kLookahead` frames late, so that the gain has glided down by the time a peak is heard.
 class Mixer {
 public:
     /// It is heard once its samples are ready, and until they end or it is stopped.
     void Start(std::shared_ptr<Voice> voice, std::shared_future<Samples> samples);
 
     void Render(std::span<std::int16_t> output);
+
+    /// About one and a half milliseconds.
+    static constexpr std::size_t kLookahead = 64;
 
 private:
     struct Channel {
@@ -40,6 +45,12 @@ private:
     std::vector<Channel> channels_;
     std::vector<float> sum_;
     float limit_ = 1;
+    /// The last `kLookahead` frames of the sum, and how far below 1 each of them needs the gain, by frame number.
+    std::array<std::array<float, 2>, kLookahead> late_{};
+    std::array<float, kLookahead> cuts_{};
+    std::size_t frame_ = 0;
+    /// The last frame that needed the gain lowered; long ago, nothing is waiting.
+    std::size_t lastCut_ = 0;
 };
 
 }  // namespace rt::audio

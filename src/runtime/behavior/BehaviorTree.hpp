@@ -38,6 +38,8 @@ public:
     /// One line for each task that is running or has set a debug text.
     std::string DescribeState() const;
 
+    const TreeScript& GetScript() const { return *script_; }
+
 private:
     friend class TreeTask;
 

@@ -12,7 +12,7 @@ namespace sdk {
 /// one before, so the two never take more than twice the limit.
 class EventFile {
 public:
-    static constexpr std::size_t kLimit = 512 * 1024;
+    static constexpr std::size_t kLimit = std::size_t{512} * 1024;
 
     explicit EventFile(std::string_view name);
 

@@ -1,0 +1,59 @@
+#include <gmock/gmock.h>
+
+#include <vector>
+
+#include "campaign/Workers.hpp"
+#include "runtime/core/Log.hpp"
+
+namespace campaign {
+namespace {
+
+using Tolvane::LevelMode;
+
+constexpr unsigned kJobs = 4;
+
+std::vector<MatchResult> Play(const std::vector<MatchPlan>& plans) {
+    rt::log::SetLevel(rt::log::Level::Error);
+    std::vector<MatchResult> results;
+    PlayMatches(plans, kJobs, [&results](const MatchPlan&, const MatchResult& result) { results.push_back(result); });
+    return results;
+}
+
+// Whatever the player does, a match of each mode comes to an end, and nobody on the field misbehaves on the way.
+TEST(Campaign, EveryPlayerBringsEveryModeToAnEnd) {
+    struct Case {
+        int level;
+        LevelMode mode;
+    };
+    const std::vector<Case> cases{{5, LevelMode::kDual}, {7, LevelMode::kDefense}, {30, LevelMode::kBoss}};
+    std::vector<MatchPlan> plans;
+    for (const Style style : {Style::kIdle, Style::kRush, Style::kSteady}) {
+        for (const Case& one : cases) plans.push_back({.level = one.level, .seed = 3, .style = style});
+    }
+
+    const std::vector<MatchResult> results = Play(plans);
+    ASSERT_EQ(results.size(), plans.size());
+    for (std::size_t i = 0; i < plans.size(); ++i) {
+        SCOPED_TRACE(testing::Message() << rt::EnumName(plans[i].style) << " on level " << plans[i].level);
+        const MatchResult& result = results[i];
+        EXPECT_EQ(result.mode, cases[i % cases.size()].mode);
+        EXPECT_NE(result.outcome, Outcome::kUnfinished);
+        EXPECT_EQ(result.complaint, "");
+        // A player who does nothing cannot hold out against a real army.
+        if (plans[i].style == Style::kIdle) EXPECT_EQ(result.outcome, Outcome::kLoss);
+    }
+}
+
+TEST(Campaign, ASeedPlaysTheSameMatchAgainAndAnotherSeedDoesNot) {
+    const MatchPlan first{.level = 12, .seed = 4};
+    MatchPlan other = first;
+    other.seed = 5;
+
+    const std::vector<MatchResult> results = Play({first, first, other});
+    ASSERT_EQ(results.size(), 3u);
+    EXPECT_EQ(results[0], results[1]);
+    EXPECT_NE(results[0].fingerprint, results[2].fingerprint);
+}
+
+}  // namespace
+}  // namespace campaign
