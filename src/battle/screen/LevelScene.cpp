@@ -147,6 +147,7 @@ void LevelScene::SetUpSceneCallBack() {
     soldierCount->SetAmount(0);
 
     std::vector<ICreateButton*> buttons;
+    buttons.reserve(createButtons.size());
     for (const auto& button : createButtons) buttons.push_back(button.Get());
     levelView->Initialize(level, levelMode, buttons, creatingBonus.Get(), BuildSceneCallback(), population);
     soldierCount->MaxSoldier = levelView->GetMaxSoldier();
