@@ -2,9 +2,9 @@
 
 #include <benchmark/benchmark.h>
 
-#include <array>
 #include <stdexcept>
 
+#include "Melee.hpp"
 #include "app/Game.hpp"
 #include "battle/level/LevelGeometry.hpp"
 #include "battle/level/LevelTemplates.hpp"
@@ -22,20 +22,11 @@
 namespace Tolvane {
 namespace {
 
-constexpr int kUnitsInMelee = 100;
+constexpr int kUnitsInMelee = bench::kMeleeUnits;
 /// Across the field, so that no melee sees another.
 constexpr float kMeleeSpacing = 30;
 constexpr int kWarmUpSteps = 300;
 constexpr int kLongestStartUp = 1800;
-
-/// One side of a melee.
-constexpr std::array<std::pair<EntityType, int>, 7> kArmy{{{EntityType::kSword, 16},
-                                                           {EntityType::kSpear, 10},
-                                                           {EntityType::kArcher, 12},
-                                                           {EntityType::kMinion, 5},
-                                                           {EntityType::kWizard, 3},
-                                                           {EntityType::kHealer, 2},
-                                                           {EntityType::kGiant, 2}}};
 
 /// A level without a commander, on which both sides attack and nobody dies.
 class EndlessBattle {
@@ -75,7 +66,7 @@ private:
     }
 
     void Deploy(FactionType side, rt::Vec2 center) {
-        for (const auto& [type, count] : kArmy) {
+        for (const auto& [type, count] : bench::kArmy) {
             for (int made = 0; made < count; ++made) {
                 const rt::Vec2 spread{random_.Between(-2, 2), random_.Between(-2, 2)};
                 Engine::Entity& unit = *level_->CreateNewEntity(type, side, "", center + spread, false);

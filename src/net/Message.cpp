@@ -172,7 +172,7 @@ private:
     bool Push(bool isMap) {
         const unsigned char type = bytes_[at_++];
         std::uint64_t count = 0;
-        if (type < 0xa0) {
+        if (type >= 0x80 && type < 0xa0) {
             count = type & 0x0f;
             if (isMap != (type < 0x90)) return false;
         } else {

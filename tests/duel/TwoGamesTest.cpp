@@ -215,6 +215,31 @@ TEST_F(TwoGamesTest, WholeDuelOverABadLine) {
     FightWholeDuel(*ada, *bo, 2.5f);
 }
 
+// Each side fells the other's statue before it hears of its own fall: both may claim the win, but each sees one result,
+// is paid for that one, and gets home.
+TEST_F(TwoGamesTest, StatuesThatFallWithinOneRoundTripEndTheDuelOnBothSides) {
+    proxy.emplace(serverPort);
+    StartDuel();
+    Play(2);
+    Both("hit-statue Enemy 100");
+    for (DrivenGame* game : GetLivingGames()) {
+        PlayUntil(
+            "a result for " + game->name,
+            [game] {
+                if (game->Sees("HouseAd/Close")) game->Do("tap HouseAd/Close");
+                return game->Sees("DialogVictoryPvp") || game->Sees("DialogDefeatedPvp");
+            },
+            60);
+    }
+    Play(2);
+    Photograph("2-result");
+    for (DrivenGame* game : GetLivingGames()) {
+        const bool won = game->Sees("DialogVictoryPvp");
+        EXPECT_NE(won, game->Sees("DialogDefeatedPvp")) << game->name;
+        game->Do(fmt::format("tap Home\nuntil-menu\nexpect-wallet {} 0", won ? 6000 : 5000));
+    }
+}
+
 TEST_F(TwoGamesTest, QuitAndRematch) {
     StartDuel();
     ada->Do("tap Pause\nuntil DialogPause\nuntil-gone DialogPause/Restart 1");

@@ -56,13 +56,19 @@ TEST_F(CoreTest, TheBlockerGoesHoweverTheActionEnds) {
     RegisterTemplates();
     EXPECT_THROW(BlockDialog::Block([] { throw std::range_error("boom"); }), std::range_error);
     const rt::TaskSource<int> work;
-    const auto blocked = BlockDialog::BlockAsync<int>([&] { return work.GetTask(); });
+    const auto blocked = BlockDialog::Block([&] { return work.GetTask(); });
     RunFrames();
     EXPECT_EQ(rt::SceneRoot().FindAllInTree<BlockDialog>().size(), 1u);
 
     work.Cancel();
     RunFrames();
     EXPECT_EQ(blocked.GetStatus(), rt::TaskStatus::Cancelled);
+    EXPECT_EQ(rt::FindInScenes<BlockDialog>(), nullptr);
+
+    // An action that fails before it has a task to hand back.
+    const auto unstarted = BlockDialog::Block([]() -> rt::Task<int> { throw std::range_error("no task"); });
+    RunFrames();
+    EXPECT_EQ(unstarted.GetStatus(), rt::TaskStatus::Faulted);
     EXPECT_EQ(rt::FindInScenes<BlockDialog>(), nullptr);
 }
 

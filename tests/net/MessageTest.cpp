@@ -44,6 +44,8 @@ TEST(MessageTest, MalformedFramesAreRefused) {
         {"three members", "\x93\x0a\x01\xa0"},
         {"text for op", "\x94\xa0\x01\xa0\x80"},
         {"array for data", head + "\x90"},
+        {"number for data", head + "\x00"},
+        {"number for data, followed by a field", head + "\x01\xa1k\x01"},
         {"cut short", head + "\x81\xa1k"},
         {"bytes after the end", head + "\x80\x01"},
         {"number for key", head + "\x81\x01\x01"},

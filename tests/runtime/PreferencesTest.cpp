@@ -6,6 +6,7 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <map>
 
 #include "runtime/core/Assets.hpp"
 #include "runtime/core/Random.hpp"
@@ -137,6 +138,39 @@ TEST_F(PreferencesTest, AFolderThatIsTakenOrUnusableIsRefused) {
     options.dataFolder = folder.Write("file", "") + "/data";
     RestartRuntime();
     EXPECT_THAT(Preferences::Open, ThrowsMessage<StorageError>(HasSubstr(options.dataFolder)));
+}
+
+TEST_F(PreferencesTest, AReadOnlyFolderIsRefusedAndLeftAsItIs) {
+    SaveAndClose();
+    runtime.reset();
+    std::map<std::string, std::string> before;
+    for (const auto& file : fs::directory_iterator(options.dataFolder)) before[file.path()] = ReadFile(file.path());
+    fs::permissions(folder.path, fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
+    fs::permissions(options.dataFolder,
+                    fs::perms::owner_read | fs::perms::owner_exec | fs::perms::others_read | fs::perms::others_exec);
+
+    // The superuser may write anywhere, so a child that plays as an ordinary user tries instead.
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(2);
+        try {
+            runtime.emplace(options);
+            Preferences::Open();
+        } catch (const StorageError& error) {
+            _exit(std::string(error.what()).find("Cannot save in " + options.dataFolder) == 0 ? 0 : 3);
+        }
+        _exit(1);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    fs::permissions(options.dataFolder, fs::perms::owner_all);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+
+    std::map<std::string, std::string> after;
+    for (const auto& file : fs::directory_iterator(options.dataFolder)) after[file.path()] = ReadFile(file.path());
+    EXPECT_EQ(after, before);
+    runtime.emplace(options);
 }
 
 /// Saves rising numbers for ever, and tells the pipe of each one that is done.

@@ -75,6 +75,12 @@ TEST(DriverTest, PlaysAScriptAcrossARestart) {
               "");
 }
 
+TEST(DriverTest, IncludesAScriptAsOftenAsAsked) {
+    const TemporaryFolder scripts;
+    const std::string addTen = scripts.Write("add-ten.drive", "tap List/Add[2]\n");
+    EXPECT_EQ(Play("until Counter\ninclude " + addTen + " 3\nexpect Column \"30\""), "");
+}
+
 TEST(DriverTest, SaysWhichLineFailedAndWhy) {
     const std::pair<const char*, const char*> cases[] = {
         {"wait 1\n\nfly away", "test:3: fly away: no such command"},
@@ -91,6 +97,9 @@ TEST(DriverTest, SaysWhichLineFailedAndWhy) {
         {"type text", "no text field"},
         {"watch-labels\ntap Key\nwait 1", "\"no_such_key\": raw key"},
         {"include missing.drive", "cannot read"},
+        {"include missing.drive 2 3", "too many words"},
+        {"expect-memory-growth 1", "memory-mark comes first"},
+        {"memory-mark\nexpect-memory-growth -1", "the heap has grown"},
     };
     for (const auto& [script, message] : cases) EXPECT_THAT(Play(script), testing::HasSubstr(message)) << script;
 }

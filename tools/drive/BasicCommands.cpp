@@ -201,6 +201,9 @@ Commands GetBasicCommands() {
          [](Game&, Arguments& words) { rt::GetClock().SkipWallClock(words.Number()); }},
         {"restart [SECONDS]", "quit, stay away that long, and start again on the same data folder",
          [](Game& game, Arguments& words) { game.Restart(words.NumberOr(0)); }},
+        {"memory-mark", "note the memory in use", [](Game&, Arguments&) { MarkMemory(); }},
+        {"expect-memory-growth MIB", "the heap has grown by at most that since the mark; prints both",
+         [](Game&, Arguments& words) { ExpectMemoryGrowth(words.Number()); }},
         {"resize WxH", "change the size of the screen", Resize},
         {"language CODE", "change the language of the texts, without saving it", SetLanguage},
     };

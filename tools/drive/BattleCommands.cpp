@@ -15,6 +15,7 @@
 #include "engine/utils/Geometry.hpp"
 #include "foundation/player/BoosterStoreManager.hpp"
 #include "foundation/player/LevelStoreManager.hpp"
+#include "foundation/player/UpgradeManager.hpp"
 #include "foundation/services/ServiceLocator.hpp"
 #include "runtime/behavior/BehaviorTree.hpp"
 #include "runtime/render/Camera.hpp"
@@ -86,6 +87,11 @@ void GiveBoosters(Game&, Arguments& arguments) {
     for (int left = TakeCount(arguments); left > 0; --left) {
         ServiceLocator::Resolve<BoosterStoreManager>().AddBooster(type);
     }
+}
+
+void Upgrade(Game&, Arguments& arguments) {
+    const auto type = TakeMember<EntityType>(arguments);
+    ServiceLocator::Resolve<UpgradeManager>().UpgradeSkill(type, TakeCount(arguments));
 }
 
 void ExpectBoosters(Game&, Arguments& arguments) {
@@ -195,6 +201,7 @@ Commands GetBattleCommands() {
         {"level NUMBER", "choose the next level", SetLevel},
         {"expect-level NUMBER", "that level is the next", ExpectLevel},
         {"give-boosters TYPE COUNT", "add to the owned boosters: Ambush, Healer, ...", GiveBoosters},
+        {"upgrade TYPE SKILL", "raise a unit's skill, 0 to 3, by a level", Upgrade},
         {"expect-boosters TYPE COUNT", "the player owns that many", ExpectBoosters},
         {"gold AMOUNT", "set the player's gold in the match", SetGold},
         {"spawn Ally|Enemy TYPE COUNT", "send in units: Miner, Sword, ...", Spawn},

@@ -3,6 +3,7 @@
 #include "dialogs/DialogCustom.hpp"
 #include "dialogs/DialogNotEnough.hpp"
 #include "dialogs/kit/Kit.hpp"
+#include "dialogs/spotlight/BattleLesson.hpp"
 
 namespace drive {
 namespace {
@@ -73,7 +74,7 @@ void AddLeftSide(ui::Canvas& canvas) {
     kit::Button(buttons, "Ask", "yes", Hue::kGold, kit::kSmall).OnClick(canvas, [&canvas] {
         DialogCustom& box = DialogCustom::Create();
         const rt::Action close(box, [&box] { box.Hide(true); });
-        box.Initialize(rt::Localize("lesson_greeting"), {{"Yes", close}, {"No", close}});
+        box.Initialize(Tutorial::kLessonGreeting, {{"Yes", close}, {"No", close}});
         box.Show(canvas, true);
     });
     kit::Button(buttons, "Locked", "no", Hue::kRed, kit::kSmall).interactable = false;

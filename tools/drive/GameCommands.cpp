@@ -1,7 +1,9 @@
 #include "dialogs/Dialog.hpp"
 #include "drive/Gallery.hpp"
 #include "drive/Script.hpp"
+#include "drive/Sight.hpp"
 #include "foundation/audio/AudioManager.hpp"
+#include "foundation/player/BoosterStoreManager.hpp"
 #include "foundation/player/Record.hpp"
 #include "foundation/player/StoreManager.hpp"
 #include "foundation/screen/TolvaneUI.hpp"
@@ -10,6 +12,7 @@
 #include "runtime/audio/SoundOutput.hpp"
 #include "runtime/scene/Scenes.hpp"
 #include "runtime/text/Format.hpp"
+#include "runtime/ui/Ui.hpp"
 #include "sdk/ads/LocalAdMediation.hpp"
 #include "sdk/store/LocalStorefront.hpp"
 
@@ -42,6 +45,59 @@ void ExpectWallet(Game&, Arguments& arguments) {
     if (wallet.GetCoins() != coins || wallet.GetGems() != gems) {
         throw Failure(rt::Format("it holds {0} coins and {1} gems", wallet.GetCoins(), wallet.GetGems()));
     }
+}
+
+void ExpectSolvent(Game&, Arguments&) {
+    const auto& wallet = ServiceLocator::Resolve<Tolvane::StoreManager>();
+    if (wallet.GetCoins() < 0 || wallet.GetGems() < 0) {
+        throw Failure(rt::Format("it holds {0} coins and {1} gems", wallet.GetCoins(), wallet.GetGems()));
+    }
+    for (const auto& [type, count] : ServiceLocator::Resolve<Tolvane::BoosterStoreManager>().GetBoosters()) {
+        if (count < 0) throw Failure(rt::Format("it owns {0} of the booster {1}", count, rt::EnumName(type)));
+    }
+}
+
+bool IsQuietMenu() {
+    const auto* menu = rt::FindInScenes<Tolvane::MainMenu>();
+    return menu && !FindVisible("MainMenu").empty() && menu->GetPopUps().empty();
+}
+
+/// The buttons that a player looks for to get away from a screen, the likeliest first.
+const rt::Node* FindWayOut() {
+    constexpr std::string_view kWaysOut[] = {"Close", "Back",  "Home",    "Quit",  "Exit",
+                                             "Ok",    "Next",  "Cancel",  "Claim", "Outside",
+                                             "Pause", "Retry", "Confirm", "Skip",  "CancelPurchase"};
+    const auto isOpen = [](const rt::Node& node) {
+        return node.Find<rt::ui::Button>() != nullptr && FindObstacle(node).empty();
+    };
+    for (const std::string_view name : kWaysOut) {
+        for (const rt::Node* node : FindVisible(name)) {
+            if (isOpen(*node)) return node;
+        }
+    }
+    // A question without named answers: the last of them is usually the one that declines.
+    const rt::Node* answer = nullptr;
+    for (const rt::Node* node : ListVisible()) {
+        if (isOpen(*node) && node->FindAbove<Tolvane::DialogBase>()) answer = node;
+    }
+    return answer;
+}
+
+/// Taps the ways out, as a lost player would, until the main menu shows without a pop-up.
+void LeaveToMenu(Game& game, Arguments& arguments) {
+    const double seconds = arguments.NumberOr(180);
+    for (double waited = 0; waited < seconds; waited += 1) {
+        if (IsQuietMenu()) return;
+        if (const rt::Node* way = FindWayOut()) game.Tap(GetScreenCenter(*way));
+        game.Wait(1);
+    }
+    if (IsQuietMenu()) return;
+    std::string seen;
+    for (const rt::Node* node : ListVisible()) {
+        if (node->Find<rt::ui::Button>())
+            seen += "\n  " + node->GetPath() + (FindObstacle(*node).empty() ? "" : " (hidden)");
+    }
+    throw Failure("no way back to the main menu from " + rt::SceneRoot().name + "; its buttons:" + seen);
 }
 
 bool IsOn(Arguments& arguments) {
@@ -126,6 +182,9 @@ Commands GetGameCommands() {
         {"scene NAME", "go straight to a scene, once the start-up is over", LoadScene},
         {"until-menu", "wait for the main menu, and close the pop-up that it opens with", AwaitQuietMenu},
         {"expect-wallet COINS GEMS", "the wallet holds exactly that", ExpectWallet},
+        {"expect-solvent", "no coins, gems or boosters below zero", ExpectSolvent},
+        {"leave-to-menu [SECONDS]", "tap the ways out, as a lost player would, until the main menu is quiet",
+         LeaveToMenu},
         {"expect-audio on|off on|off", "the music and the sound effects are switched so", ExpectAudio},
         {"open DIALOG", "show a dialog, not paused, on the canvas that outlives scenes", OpenDialog},
         {"expect-empire NAME", "the army marches under that empire, which is unlocked", ExpectEmpire},

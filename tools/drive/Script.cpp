@@ -16,7 +16,10 @@ void RunLine(std::string_view line, const std::string& path, Game& game, const C
     Arguments arguments(line);
     const std::string name = arguments.Word();
     if (name == "include") {
-        RunScriptFile(std::filesystem::path(path).parent_path() / arguments.Text(), game, commands);
+        const std::filesystem::path file = std::filesystem::path(path).parent_path() / arguments.Word();
+        const double times = arguments.NumberOr(1);
+        if (!arguments.IsEmpty()) throw Failure("too many words for: include FILE [TIMES]");
+        for (int time = 0; time < times; ++time) RunScriptFile(file, game, commands);
         return;
     }
 

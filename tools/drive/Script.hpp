@@ -54,4 +54,9 @@ void RunScriptFile(const std::string& path, Game& game, const Commands& commands
 /// Taps, drags, types and waits at random, `count` times.
 void RunMonkey(Game& game, int count);
 
+/// Notes the memory in use now.
+void MarkMemory();
+/// Prints the memory in use and its growth since the mark; throws a `Failure` if the heap grew by more than that.
+void ExpectMemoryGrowth(double mebibytes);
+
 }  // namespace drive

@@ -21,7 +21,8 @@ drive::Commands GetAllCommands() {
 }
 
 std::string Describe(const drive::Commands& commands) {
-    std::string text = fmt::format("Commands, one to a line:\n  {:34}{}\n", "include FILE", "run another script");
+    std::string text = fmt::format("Commands, one to a line:\n  {:34}{}\n", "include FILE [TIMES]",
+                                   "run another script, once or that often");
     for (const drive::Command& command : commands) text += fmt::format("  {:34}{}\n", command.usage, command.purpose);
     return text;
 }

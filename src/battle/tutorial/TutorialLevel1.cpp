@@ -5,6 +5,7 @@
 #include "battle/screen/LevelScene.hpp"
 #include "battle/tutorial/LessonOverlays.hpp"
 #include "dialogs/DialogCustom.hpp"
+#include "dialogs/spotlight/BattleLesson.hpp"
 #include "engine/entities/Sword.hpp"
 #include "foundation/screen/CornerMenus.hpp"
 #include "runtime/core/Log.hpp"
@@ -42,19 +43,19 @@ rt::Task<> TutorialLevel1::Step1() {
     const rt::Object listener;
     bool isAccepted = false;
     auto& box = DialogCustom::Create();
-    box.Initialize(rt::Localize("lesson_greeting"), {Closing(box, "yes", {listener, [&] { isAccepted = true; }}),
-                                                     Closing(box, "no", {*m_LevelScene, &LevelScene::OnQuit})});
+    box.Initialize(Tutorial::kLessonGreeting, {Closing(box, "yes", {listener, [&] { isAccepted = true; }}),
+                                               Closing(box, "no", {*m_LevelScene, &LevelScene::OnQuit})});
     box.Show(*m_Canvas, true);
     co_await Until([&] { return isAccepted; });
 }
 
 rt::Task<> TutorialLevel1::Step2() {
-    co_await ShowMeassageAsync(rt::Localize("tutorial_miners"));
+    co_await ShowMeassageAsync("You need to buy miner to mine gold");
     co_await AskForOrders(*m_Step2Widget, EntityType::kMiner, kMinerTarget);
 }
 
 rt::Task<> TutorialLevel1::Step3() {
-    co_await ShowMeassageAsync(rt::Localize("tutorial_troops"));
+    co_await ShowMeassageAsync("Now use gold to recruit more troops");
 
     const rt::Object listener;
     int arrived = 0;
@@ -66,7 +67,7 @@ rt::Task<> TutorialLevel1::Step3() {
 }
 
 rt::Task<> TutorialLevel1::Step4() {
-    co_await ShowMeassageAsync(rt::Localize("tutorial_attack"));
+    co_await ShowMeassageAsync("Your army is stronger, attack the enemy now.");
     co_await PointUntil(*m_Step4Widget, m_LevelScene->levelView->EventAttack);
 }
 

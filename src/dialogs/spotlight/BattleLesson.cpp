@@ -32,8 +32,7 @@ rt::Task<bool> Tutorial::Step1() {
             box.OnDidHide([answer, wantsLesson] { answer.SetResult(wantsLesson); }).Hide(true);
         });
     };
-    box.Initialize(rt::Localize("lesson_greeting"),
-                   {{rt::Localize("yes"), answerWith(true)}, {rt::Localize("no"), answerWith(false)}});
+    box.Initialize(kLessonGreeting, {{rt::Localize("yes"), answerWith(true)}, {rt::Localize("no"), answerWith(false)}});
     box.Show(*m_Canvas, true);
     co_return co_await answer.GetTask();
 }

@@ -12,6 +12,9 @@ class Spotlight;
 
 namespace Tolvane::Tutorial {
 
+/// The lessons' greeting is the same in every language, as the tutorial's own messages are.
+inline constexpr char kLessonGreeting[] = "Welcome to Tolvane Battle!\nDo you want to play this Tutorial!";
+
 /// What the lesson asks of the battle screen and its level.
 class ILessonBattle {
 public:

@@ -1,11 +1,14 @@
 #include "duel/lobby/LobbyScene.hpp"
 
 #include "analytics/SceneMarkers.hpp"
+#include "dialogs/Dialog.hpp"
 #include "dialogs/kit/Kit.hpp"
 #include "duel/lobby/Lobby.hpp"
 #include "foundation/audio/AudioManager.hpp"
 #include "foundation/screen/SceneHelpers.hpp"
 #include "runtime/rig/Rig.hpp"
+#include "runtime/tween/Tween.hpp"
+#include "runtime/ui/Canvas.hpp"
 
 namespace Tolvane {
 namespace {
@@ -61,8 +64,23 @@ struct Sheet {
     ui::Stack& content;
 };
 
+/// A sheet comes in as a dialog does. Without it, a notice that answers a retry at once would only blink.
+class FadeInWhenShown final : public rt::Component {
+public:
+    void OnWake() override { group_ = GetNode().Add<rt::ui::Group>(); }
+    void OnEnable() override {
+        rt::tween::KillAllOf(*group_);
+        group_->alpha = 0;
+        rt::tween::Fade(*group_, 1, DialogBase::kFadeSeconds).Eased(rt::Ease::InOutSine).In(rt::TimeBase::Unscaled);
+    }
+
+private:
+    rt::Ref<rt::ui::Group> group_;
+};
+
 Sheet AddSheet(ui::Canvas& canvas, std::string name, std::string titleKey, kit::Hue hue = kit::Hue::kBlue) {
     auto& sheet = ui::AddArea(canvas, std::move(name)).Fill().Hidden();
+    sheet.GetNode().Add<FadeInWhenShown>();
     kit::Dimmer(sheet);
     return {sheet.GetNode(), kit::Board(sheet, "Board", std::move(titleKey), {.width = 480, .ribbon = hue})};
 }

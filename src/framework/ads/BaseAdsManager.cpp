@@ -91,7 +91,7 @@ rt::Task<ShowResult> BaseAdsManager::ShowAlone(AdFormat format) {
     _audioManager->SetSoundEnabled(false);
     _audioManager->SetMusicEnabled(false);
 
-    const auto show = BlockDialog::BlockAsync<ShowResult>([this, format] { return _fullScreenAds.at(format)->Show(); });
+    const auto show = BlockDialog::Block([this, format] { return _fullScreenAds.at(format)->Show(); });
     co_await rt::WhenEnded(show);
 
     _audioManager->SetMusicEnabled(musicWasEnabled);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <type_traits>
 
 #include "runtime/scene/Component.hpp"
 #include "runtime/tasks/Task.hpp"
@@ -16,21 +17,34 @@ public:
     static BlockDialog& Show();
     void Hide();
 
-    /// Runs `action` behind an overlay, which goes however the action ends.
+    /// Runs `action` behind an overlay, which goes however the action ends. When the action starts a task, the
+    /// overlay stays until that task has ended, and the answer is a task of the same result.
     template <typename Action>
     static auto Block(Action action) {
-        const Shown overlay;
-        return action();
+        using Result = std::invoke_result_t<Action&>;
+        if constexpr (IsTask<Result>::value) {
+            return BlockUntilDone<typename IsTask<Result>::Value>(std::move(action));
+        } else {
+            const Shown overlay;
+            return action();
+        }
     }
 
-    /// The same for an action that starts a task: the overlay stays until that has ended.
+private:
     template <typename T>
-    static rt::Task<T> BlockAsync(std::function<rt::Task<T>()> action) {
+    struct IsTask : std::false_type {};
+    template <typename T>
+    struct IsTask<rt::Task<T>> : std::true_type {
+        using Value = T;
+    };
+
+    // A coroutine, so that an action that throws before its task exists still takes the overlay away.
+    template <typename T>
+    static rt::Task<T> BlockUntilDone(std::function<rt::Task<T>()> action) {
         const Shown overlay;
         co_return co_await action();
     }
 
-private:
     struct Shown {
         ~Shown() {
             if (dialog) dialog->Hide();

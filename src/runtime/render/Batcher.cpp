@@ -95,6 +95,7 @@ void Batcher::Flush() {
         SDL_SetTextureBlendMode(texture_, mode_);
         SDL_RenderGeometry(&renderer_, texture_, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
                            static_cast<int>(indices_.size()));
+        if (recording) recording->push_back({texture_, mode_, vertices_, indices_});
         ++stats.drawCalls;
         stats.triangles += static_cast<int>(indices_.size() / 3);
     }

@@ -10,6 +10,14 @@
 
 namespace rt {
 
+/// The triangles of one call to SDL, as it received them.
+struct DrawCall {
+    SDL_Texture* texture = nullptr;
+    SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+    std::vector<SDL_Vertex> vertices;
+    std::vector<int> indices;
+};
+
 /// Gathers triangles and hands them to SDL, one call for each run that shares a texture.
 ///
 /// Where the renderer can, colours are premultiplied by their alpha. Edges then filter without dark fringes, and
@@ -19,6 +27,8 @@ public:
     explicit Batcher(SDL_Renderer& renderer);
 
     FrameStats stats;
+    /// While set, receives a copy of every call: what a frame costs without the painting is measured from it.
+    std::vector<DrawCall>* recording = nullptr;
 
     int GetLargestTextureSide() const { return largestTextureSide_; }
     SdlPtr<SDL_Texture> MakeTexture(int width, int height) const;

@@ -104,6 +104,20 @@ Snapshot Display::Capture() {
     return snapshot;
 }
 
+std::vector<DrawCall> Display::Record() {
+    std::vector<DrawCall> calls;
+    Batcher& batcher = GetGraphics().batcher;
+    batcher.recording = &calls;
+    try {
+        DrawFrame();
+    } catch (...) {
+        batcher.recording = nullptr;
+        throw;
+    }
+    batcher.recording = nullptr;
+    return calls;
+}
+
 void Display::SaveScreenshot(const std::string& path) {
     Snapshot snapshot = Capture();
     const SdlPtr<SDL_Surface> surface(

@@ -12,6 +12,7 @@
 
 namespace rt {
 
+struct DrawCall;
 class Painter;
 class Picture;
 class Window;
@@ -57,6 +58,9 @@ public:
     FrameStats Present();
 
     Snapshot Capture();
+
+    /// Draws a frame without showing it, and answers what it asked of SDL.
+    std::vector<DrawCall> Record();
 
     /// Draws a frame into a PNG file.
     void SaveScreenshot(const std::string& path);

@@ -16,7 +16,7 @@ constexpr double kJitterSeconds = 0.002;
 
 }  // namespace
 
-void RunInRealTime(Runtime& runtime) {
+void RunInRealTime(Runtime& runtime, const std::function<void(const FrameTiming&)>& onFrame) {
     Display& display = GetDisplay();
     Window& window = display.GetWindow();
     double stepped = Clock::SteadySeconds();
@@ -28,9 +28,16 @@ void RunInRealTime(Runtime& runtime) {
         const double seconds = std::abs(behind - frameSeconds) < kJitterSeconds ? frameSeconds : behind;
         stepped += seconds;
 
+        FrameTiming timing{.began = Clock::SteadySeconds()};
         window.PumpEvents();
         runtime.Step(static_cast<float>(std::max(seconds, 0.0)));
-        if (!window.IsMinimised()) display.Present();
+        const double drawing = Clock::SteadySeconds();
+        timing.stepSeconds = drawing - timing.began;
+        if (!window.IsMinimised()) {
+            timing.drawn = display.Present();
+            timing.drawSeconds = Clock::SteadySeconds() - drawing;
+        }
+        if (onFrame) onFrame(timing);
 
         // On a display of the target's own rate, presenting has done the waiting already.
         const double now = Clock::SteadySeconds();

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+#include <string>
+
+#include "app/Game.hpp"
+#include "foundation/services/ServiceLocator.hpp"
+#include "runtime/core/Fault.hpp"
+#include "runtime/core/Log.hpp"
+#include "runtime/core/Runtime.hpp"
+#include "runtime/scene/Scenes.hpp"
+#include "support/TemporaryFolder.hpp"
+
+/// The whole game in this process, headless and on a simulated clock, for harnesses that feed it strangers' bytes.
+/// An exception that the runtime had to contain is a finding, unless it is expected, and ends the process.
+class HostedGame {
+public:
+    HostedGame() { rt::log::SetLevel(rt::log::Level::Error); }
+    ~HostedGame() { Stop(); }
+
+    /// A new run on the data folder as it is, with the game not yet begun.
+    void Open() {
+        runtime.emplace(rt::RunOptions{.dataFolder = dataFolder(),
+                                       .settingsFile = scratch.Write("settings.json", "{}"),
+                                       .seed = 1,
+                                       .simulatedClock = 1'772'452'800'000});
+    }
+
+    /// Through the start-up until every service is registered, or it has stopped with the expected fault.
+    void Start() {
+        if (!runtime) Open();
+        Tolvane::StartGame();
+        RunUntil([this] { return hasStopped || Tolvane::ServiceLocator::HasService("PrefabManager"); }, 30);
+    }
+
+    void Stop() {
+        runtime.reset();
+        CheckFaults();
+    }
+
+    /// Answers whether `condition` came true within that many simulated seconds.
+    template <typename Condition>
+    bool RunUntil(Condition condition, float seconds) {
+        for (; seconds > 0 && !condition(); seconds -= rt::Runtime::kFrameSeconds) Step();
+        return condition();
+    }
+
+    void Step() {
+        runtime->Step();
+        CheckFaults();
+    }
+
+    void CheckFaults() {
+        for (const std::string& fault : rt::TakeFaults()) {
+            if (!expectedFault.empty() && fault.find(expectedFault) != std::string::npos) {
+                hasStopped = true;
+                continue;
+            }
+            std::fprintf(stderr, "Escaped exception: %s\n", fault.c_str());
+            std::abort();
+        }
+    }
+
+    std::string dataFolder() const { return scratch.path + "/data"; }
+
+    /// A fault whose message holds this is the game's answer, and no finding.
+    std::string expectedFault;
+    bool hasStopped = false;
+    TemporaryFolder scratch;
+    std::optional<rt::Runtime> runtime;
+};
