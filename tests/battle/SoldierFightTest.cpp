@@ -103,6 +103,40 @@ TEST_F(SoldierFightTest, ABlowMakesASoldierLeaveTheStatueForItsDefenders) {
     EXPECT_EQ(sword->Get<Engagement>().enemy, defender);
 }
 
+// A defender who comes in from behind his base stops to shoot as soon as he is past it, still on the base.
+TEST_F(SoldierFightTest, AnArcherWhoStopsJustPastHisBaseCanBeFought) {
+    const float base = level->entityManager->RightBasePoint->position.x;
+    AddTarget(kAlly, {base - 7, 2});
+    const auto archer = Add<Soldier>(kArcher, kEnemy, rt::Vec3(base + 2, 2));
+    level->EnemyAttack();
+    ASSERT_TRUE(RunUntil([&] { return archer->IsEngaged(); }));
+    ASSERT_LT(archer->GetPosition().x, base);
+    EXPECT_FALSE(archer->isBehindBase());
+
+    level->Attack();
+    AddFighter(kSword, {base - 4, 2});
+    EXPECT_TRUE(RunUntil([&] { return DamageOf(*archer) > 0; }, 5));
+}
+
+TEST_F(SoldierFightTest, AnAttackerFightsADefenderWhoStandsOnHisBaseWithoutTurningRound) {
+    const float base = level->entityManager->RightBasePoint->position.x;
+    level->EnemyStatue->Get<Shootable>().Weapon.reset();
+    const auto defender = AddTarget(kEnemy, {base - 0.1f, 1});
+    level->Attack();
+    const auto sword = AddFighter(kSword, {base - 1, -2});
+
+    int turns = 0;
+    bool facedForward = true;
+    const bool hit = RunUntil(
+        [&] {
+            if (std::exchange(facedForward, sword->Get<Move>().IsFaceToForward()) != facedForward) ++turns;
+            return DamageOf(*defender) > 0;
+        },
+        5);
+    EXPECT_TRUE(hit);
+    EXPECT_LE(turns, 1);
+}
+
 TEST_F(SoldierFightTest, OnlyTheFrontRankOfAShieldWallGoesForward) {
     const auto target = AddTarget(kEnemy, {31, 2});
     const auto front = AddFighter(kSpear, {28, 2});

@@ -54,6 +54,22 @@ TEST_F(SoldierOrdersTest, EveryKindFormsUpRetreatsAndAttacksTheStatue) {
     EXPECT_FALSE(WasLogged("Don't have action"));
 }
 
+// A minion is slow to change its loop; one that reaches its rear area stops it as it stops, and keeps still.
+TEST_F(SoldierOrdersTest, AMinionThatStopsInItsTracksDoesNotSetOffRunningOnTheSpot) {
+    const auto minion = Add<Soldier>(kMinion);
+    level->entityManager->RemoveComponent(minion->Get<HasBehavior>());
+    minion->AnimationMove();
+    RunSeconds(0.3f);
+    ASSERT_EQ(AnimationOf(*minion), ActionAnimation::kRun);
+
+    minion->AnimationIdle();
+    RunSeconds(0.3f);
+    minion->AnimationMove();
+    minion->StopAnimation();
+    RunSeconds(0.3f);
+    EXPECT_EQ(AnimationOf(*minion), ActionAnimation::kNone);
+}
+
 TEST_F(SoldierOrdersTest, ASpecialUnitHoldsItsPostWhateverTheOrder) {
     const rt::Ref<Soldier> guard = level->CreateNewEntity(kSword, kAlly, "", {}, true)->Get<Soldier>();
     level->Attack();

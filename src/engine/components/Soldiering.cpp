@@ -163,7 +163,9 @@ void Soldiering::Attack(const rt::TreeTask& task) {
 void Soldiering::ReachEnemyBase() {
     IsReachEnemyBase = true;
     auto& move = Get<Move>();
-    if (move.IsThrown()) return;
+    // One who closes in on a defender standing on the base, or fights him there, sees that through: turned home,
+    // he would find the same defender at once and step back on the base, round and round.
+    if (move.IsThrown() || State == SoldierState::kPrepair || State == SoldierState::kFight) return;
 
     me->StopAllTask();
     move.StopMoving();

@@ -2,6 +2,7 @@
 
 #include "engine/Hosts.hpp"
 #include "engine/components/FactionComponent.hpp"
+#include "engine/components/Updater.hpp"
 #include "engine/manager/IEntityManager.hpp"
 
 namespace Tolvane::Engine {
@@ -9,6 +10,10 @@ namespace Tolvane::Engine {
 void Whereabouts::DeclareTasks(rt::TaskTable& tasks) {
     tasks.AddCondition("IsInEnemyArea", *this, &Whereabouts::IsInEnemyArea);
     tasks.AddCondition("IsPastEnemyBase", *this, &Whereabouts::IsPastEnemyBase);
+}
+
+void Whereabouts::OnWake() {
+    Get<Updater>().OnUpdate({*this, [this](float) { SetBehindTheBase(); }});
 }
 
 void Whereabouts::OnStart() {

@@ -20,13 +20,15 @@ public:
     /// Within a band around the centre the last answer stands, so that it does not flicker.
     bool IsInEnemyArea() const;
 
-    /// Stores `IsBehindBase` where targeting reads it.
+    /// Stores `IsBehindBase` where targeting reads it. Also done on every step: a unit that comes in from behind
+    /// its base may stop on it, past its line, where no contact with the base tells it that it is back in battle.
     void SetBehindTheBase() const;
     /// Marks the unit as out of the battle and calls its side's tower bowmen.
     void RetreatByPassTheBase() const;
     void LeavingRearArea() const;
 
     void DeclareTasks(rt::TaskTable& tasks) override;
+    void OnWake() override;
     void OnStart() override;
 
 private:

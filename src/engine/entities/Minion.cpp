@@ -23,6 +23,11 @@ void Minion::AnimationMoveSlowly() {
     PerformLoop(ActionAnimation::kRun);
 }
 
+void Minion::StopAnimation() {
+    loopDelay_.Kill();
+    Soldier::StopAnimation();
+}
+
 void Minion::OnShoot() {
     const Entity* target = TargetOrStop();
     if (!target) return;

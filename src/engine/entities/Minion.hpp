@@ -11,6 +11,8 @@ public:
     void AnimationMove() override { LoopSoon(ActionAnimation::kRun); }
     void AnimationIdle() override { LoopSoon(ActionAnimation::kIdle); }
     void AnimationMoveSlowly() override;
+    /// Drops a loop that waits too: one who stops in his tracks must not set off running on the spot.
+    void StopAnimation() override;
     void FightFromInformation(Entity& enemy, ActionAnimation animation) override;
 
 private:
