@@ -11,8 +11,7 @@
 #include "menus/main/MenuClick.hpp"
 #include "menus/settings/DialogLangue.hpp"
 #include "menus/settings/DialogSettings.hpp"
-#include "menus/shop/DialogCoins.hpp"
-#include "menus/shop/DialogGems.hpp"
+#include "menus/shop/ShopPair.hpp"
 #include "menus/upgrade/UpgradeButton.hpp"
 #include "runtime/scene/Scenes.hpp"
 #include "runtime/ui/Ui.hpp"
@@ -233,16 +232,12 @@ void DialogBooster::OnStartPackButtonClicked() {
 
 void DialogBooster::OnGemsButtonClicked() {
     AcknowledgeMenuClick("Gems Button");
-    DialogGems& shop = DialogGems::Create();
-    shop.SetOnChangeToCoins({*this, &DialogBooster::OnCoinButtonClicked});
-    shop.Show(*GetCanvas(), true);
+    ShowGemShop(*this, {*this, &DialogBooster::OnCoinButtonClicked});
 }
 
 void DialogBooster::OnCoinButtonClicked() {
     AcknowledgeMenuClick("Coins Button");
-    DialogCoins& shop = DialogCoins::Create();
-    shop.SetOnChangeToGems({*this, &DialogBooster::OnGemsButtonClicked});
-    shop.Show(*GetCanvas(), true);
+    ShowCoinShop(*this, {*this, &DialogBooster::OnGemsButtonClicked});
 }
 
 void DialogBooster::OnBackButtonClicked() {

@@ -11,8 +11,7 @@
 #include "foundation/services/ServiceLocator.hpp"
 #include "menus/currency/GemBar.hpp"
 #include "menus/empire/DialogEmpireEntries.hpp"
-#include "menus/shop/DialogCoins.hpp"
-#include "menus/shop/DialogGems.hpp"
+#include "menus/shop/ShopPair.hpp"
 #include "runtime/core/Log.hpp"
 #include "runtime/text/Format.hpp"
 #include "runtime/text/Strings.hpp"
@@ -189,17 +188,13 @@ void DialogEmpire::OnUnlockButtonClicked() {
 void DialogEmpire::OnGemsButtonClicked() {
     Analytics().TrackEventClick(Track::Category::DIALOG_UPGRADE, "Gems Button");
     PlaySound(Audio::kTap);
-    DialogGems& shop = DialogGems::Create();
-    shop.SetOnChangeToCoins({*this, &DialogEmpire::OnCoinButtonClicked});
-    shop.Show(*GetCanvas(), true);
+    ShowGemShop(*this, {*this, &DialogEmpire::OnCoinButtonClicked});
 }
 
 void DialogEmpire::OnCoinButtonClicked() {
     Analytics().TrackEventClick(Track::Category::DIALOG_UPGRADE, "Coins Button");
     PlaySound(Audio::kTap);
-    DialogCoins& shop = DialogCoins::Create();
-    shop.SetOnChangeToGems({*this, &DialogEmpire::OnGemsButtonClicked});
-    shop.Show(*GetCanvas(), true);
+    ShowCoinShop(*this, {*this, &DialogEmpire::OnGemsButtonClicked});
 }
 
 void DialogEmpire::ShowComingSoon() {

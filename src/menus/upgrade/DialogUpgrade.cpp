@@ -20,8 +20,7 @@
 #include "menus/main/MainMenu.hpp"
 #include "menus/main/MenuClick.hpp"
 #include "menus/shop/CoinShopFreeUpgrade.hpp"
-#include "menus/shop/DialogCoins.hpp"
-#include "menus/shop/DialogGems.hpp"
+#include "menus/shop/ShopPair.hpp"
 #include "menus/upgrade/ButtonSkill.hpp"
 #include "menus/upgrade/EntityUpgrade.hpp"
 #include "menus/upgrade/UpgradeControl.hpp"
@@ -305,17 +304,13 @@ void DialogUpgrade::OnPlayButtonClicked() {
 void DialogUpgrade::OnGemsButtonClicked() {
     TrackUpgradeClick("Gems Button");
     PlaySound(Audio::kTap);
-    DialogGems& shop = DialogGems::Create();
-    shop.SetOnChangeToCoins({*this, &DialogUpgrade::OnCoinButtonClicked});
-    shop.Show(*GetCanvas(), true);
+    ShowGemShop(*this, {*this, &DialogUpgrade::OnCoinButtonClicked});
 }
 
 void DialogUpgrade::OnCoinButtonClicked() {
     TrackUpgradeClick("Coins Button");
     PlaySound(Audio::kTap);
-    DialogCoins& shop = DialogCoins::Create();
-    shop.SetOnChangeToGems({*this, &DialogUpgrade::OnGemsButtonClicked});
-    shop.Show(*GetCanvas(), true);
+    ShowCoinShop(*this, {*this, &DialogUpgrade::OnGemsButtonClicked});
 }
 
 void DialogUpgrade::OnEmpireButtonClicked() {
