@@ -298,6 +298,25 @@ TEST_F(LevelViewTest, ReinforcementsArriveInSingleFileAndEndARetreat) {
     EXPECT_THAT(Units(kArcher), SizeIs(2));
 }
 
+TEST_F(LevelViewTest, AHugeArmyClosesItsRanksInFrontOfItsStatue) {
+    StartLevel(1);
+    level->EnemyDefense();
+    for (int count = 0; count < 60; ++count) Spawn(kMinion, kEnemy);
+    for (int count = 0; count < 8; ++count) Spawn(kArcher, kEnemy);
+    const float front = level->enemyDefensePosition->position.x;
+    const float statue = level->EnemyStatue->GetPosition().x;
+    RunSeconds(40);
+
+    for (const EntityType type : {kMinion, kArcher}) {
+        for (const Engine::Entity* unit : Units(type, kEnemy)) {
+            const float slot = unit->Get<Engine::Soldier>().DefensePosition.x;
+            EXPECT_GE(slot, front);
+            EXPECT_LE(slot, statue - 1.5f) << rt::EnumName(type);
+            EXPECT_LE(unit->GetPosition().x, statue - 1) << rt::EnumName(type);
+        }
+    }
+}
+
 TEST_F(LevelViewTest, BloodFlashesOnceInEachStretchOfDefending) {
     int flashes = 0;
     scene.BlinkBlood = [&] { ++flashes; };

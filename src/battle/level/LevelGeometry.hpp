@@ -25,6 +25,9 @@ inline constexpr rt::Vec2 kStatue{14, 2.5f};
 inline constexpr std::array<rt::Vec2, 4> kMines{{{18.5f, -0.3f}, {20.5f, 4.5f}, {23, -0.3f}, {25, 4.5f}}};
 /// The first row of the formation. The two are further apart than any unit sees.
 inline constexpr rt::Vec2 kDefense{27, 2};
+/// How far behind the first row of the formation its last may stand: well clear of the statue, so that a large army
+/// closes up instead of standing inside its statue or behind its base.
+inline constexpr float kFormationDepth = kDefense.x - kStatue.x - 1.5f;
 inline constexpr rt::Vec2 kAmbush{30.5f, 2};
 
 // The watchtowers are only for show. Each stands on the verge where its statue does not hide it.

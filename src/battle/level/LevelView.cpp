@@ -148,8 +148,10 @@ void LevelView::BuildManagers(int level) {
     world.GoldManager =
         std::make_unique<DefaultGoldManager>(DefaultGoldManager::Callback{*this, &LevelView::AddGold}, Golds);
     world.LevelManager = std::make_unique<DefaultLevelManager>(world, BuildLevelCallback(), level);
-    world.PositionManager = std::make_unique<DefaultPositionManager>(kAlly, defensePosition->position);
-    world.EnemyPositionManager = std::make_unique<DefaultPositionManager>(kEnemy, enemyDefensePosition->position);
+    world.PositionManager =
+        std::make_unique<DefaultPositionManager>(kAlly, defensePosition->position, LevelGeometry::kFormationDepth);
+    world.EnemyPositionManager = std::make_unique<DefaultPositionManager>(kEnemy, enemyDefensePosition->position,
+                                                                          LevelGeometry::kFormationDepth);
     world.TowerPositionManager = std::make_unique<TowerPositionManager>(towerPosition->position);
     world.EnemyTowerPositionManager = std::make_unique<TowerPositionManager>(enemyTowerPosition->position);
     world.AllyManager = std::make_unique<DefaultFactionManager>(world, kAlly);

@@ -1,5 +1,7 @@
 #include "engine/manager/DefaultPositionManager.hpp"
 
+#include <algorithm>
+
 #include "engine/Hosts.hpp"
 #include "engine/entities/Entity.hpp"
 
@@ -53,8 +55,8 @@ float FacingOf(FactionType side) {
 
 }  // namespace
 
-DefaultPositionManager::DefaultPositionManager(FactionType factionType, rt::Vec3 positionBase)
-    : _positionBase(positionBase), facing_(FacingOf(factionType)) {}
+DefaultPositionManager::DefaultPositionManager(FactionType factionType, rt::Vec3 positionBase, float depth)
+    : _positionBase(positionBase), depth_(depth), facing_(FacingOf(factionType)) {}
 
 DefaultPositionManager::Column& DefaultPositionManager::ColumnOf(const Entity& soldier) {
     return _soldiers.at(GetEntityPriority(soldier.Type) / 10 - 1);
@@ -78,20 +80,28 @@ void DefaultPositionManager::RemoveSoldier(Entity& soldier) {
     SetPosition();
 }
 
+// The rows stand a step apart, closer when that would take the last one further back than the depth allows.
+float DefaultPositionManager::GetRowSpacing() const {
+    std::size_t rows = 0;
+    for (const Column& column : _soldiers) rows += (column.size() + maxNumInRow - 1) / maxNumInRow;
+    return rows > 1 ? std::min(dx, depth_ / static_cast<float>(rows - 1)) : dx;
+}
+
 void DefaultPositionManager::SetPosition() {
+    for (Column& column : _soldiers) std::erase(column, rt::Ref<Entity>());
+    const float spacing = GetRowSpacing();
     float columnX = _positionBase.x;
     for (Column& column : _soldiers) {
-        std::erase(column, rt::Ref<Entity>());
         float x = columnX;
         for (std::size_t index = 0; index < column.size(); ++index) {
             Entity& soldier = *column[index];
             const std::size_t row = index / maxNumInRow;
-            x = columnX - facing_ * dx * static_cast<float>(row);
+            x = columnX - facing_ * spacing * static_cast<float>(row);
             soldier.MoveToDefensePosition(
                 {soldier.IsSpecial ? x - kSpecialSetback : x, GetLaneY(soldier, index % maxNumInRow)});
             soldier.IsAtFront = StandsAtFront(soldier, index);
         }
-        if (!column.empty()) columnX = x - facing_ * dx;
+        if (!column.empty()) columnX = x - facing_ * spacing;
     }
 }
 
