@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <utility>
 #include <vector>
 
 #include "campaign/Workers.hpp"
@@ -41,6 +42,19 @@ TEST(Campaign, EveryPlayerBringsEveryModeToAnEnd) {
         EXPECT_EQ(result.complaint, "");
         // A player who does nothing cannot hold out against a real army.
         if (plans[i].style == Style::kIdle) EXPECT_EQ(result.outcome, Outcome::kLoss);
+    }
+}
+
+// In these matches a swordsman is thrown again in mid-air, over a fight by the far mines: at the top of his flight his
+// y, which is his height as well, lies beyond the far verge while the lane that he comes down on does not.
+TEST(Campaign, AThrownSoldierIsWatchedOverTheLaneHeLandsOn) {
+    std::vector<MatchPlan> plans;
+    for (const auto [level, seed] : {std::pair{9, 6}, {38, 2}, {105, 8}, {112, 10}}) {
+        plans.push_back({.level = level, .seed = static_cast<std::uint64_t>(seed), .style = Style::kRush});
+    }
+    for (const MatchResult& result : Play(plans)) {
+        EXPECT_NE(result.outcome, Outcome::kUnfinished);
+        EXPECT_EQ(result.complaint, "");
     }
 }
 

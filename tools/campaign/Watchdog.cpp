@@ -69,7 +69,9 @@ public:
                               animation == kGoBack;
         const auto count = [](float& seconds, bool holds) { return seconds = holds ? seconds + kSecondsPerLook : 0; };
 
-        const rt::Vec2 fromCenter = unit.GetPosition().XY() - LevelGeometry::kCenter;
+        // A throw's arc rises along y, so a unit in the air stands over the lane that it is to land on.
+        const rt::Vec2 ground{unit.GetPosition().x, move.IsThrown() ? move.GetLandingLane() : unit.GetPosition().y};
+        const rt::Vec2 fromCenter = ground - LevelGeometry::kCenter;
         const float halfLength = LevelGeometry::kCenter.x - LevelGeometry::kRearArea.x;
         if (std::abs(fromCenter.x) > halfLength || std::abs(fromCenter.y) > 5) return "has left the field";
         if (count(gliding_, !move.IsStanding() && isResting) > 0.7f) return "glides";

@@ -52,6 +52,8 @@ public:
     rt::Vec2 GetCurrentVelocity() const;
     bool IsStanding() const;
     bool IsThrown() const { return isThrown; }
+    /// The lane that a thrown unit comes down on. In flight its own y is its height above that lane as well.
+    float GetLandingLane() const { return thrownTarget.y; }
     /// Near enough to count as arrived.
     bool IsAt(rt::Vec2 spot) const;
     /// Far enough from a slot that has moved to walk again.
