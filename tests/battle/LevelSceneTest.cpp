@@ -24,6 +24,8 @@
 #include "menus/match/DialogPause.hpp"
 #include "menus/match/DialogReinforcements.hpp"
 #include "menus/match/DialogVictory.hpp"
+#include "menus/match/ResultAnimations.hpp"
+#include "runtime/render/Camera.hpp"
 #include "runtime/ui/Ui.hpp"
 #include "support/GameTest.hpp"
 #include "support/SentEvents.hpp"
@@ -78,6 +80,25 @@ TEST_F(LevelSceneTest, TheCameraFollowsTheLargerMoveAlongTheDiagonalWithinItsLim
     EXPECT_FLOAT_EQ(panTo({21, 5}).x, 5 / Tan);
     EXPECT_EQ(panTo({500, 0}), (rt::Vec2{screen.maxScrollX, screen.maxScrollY}));
     EXPECT_EQ(panTo({0, -500}), rt::Vec2{});
+}
+
+TEST_F(LevelSceneTest, TheCameraGoesToWatchTheEnemyStatueFall) {
+    constexpr rt::Vec2 kFigure{2, 4.5f};
+    LevelScene& screen = Play(5);
+    Engine::Statue& statue = *screen.levelView->EnemyStatue;
+    const rt::Vec2 foot = Engine::RotationPosition::CartesianToIsometric(statue.GetNode().GetWorldPosition()).XY();
+    const auto isInView = [&] {
+        const rt::Rect view = rt::Camera::Main().GetVisibleArea();
+        return view.Contains(foot - rt::Vec2{kFigure.x / 2, 0}) &&
+               view.Contains(foot + rt::Vec2{kFigure.x / 2, kFigure.y});
+    };
+    ASSERT_FALSE(isInView());
+
+    statue.Get<Engine::Health>().TakeDamage(statue.Get<Engine::Health>().MaxHealth);
+    RunSeconds(0.8f);
+    EXPECT_TRUE(isInView());
+    EXPECT_FALSE(Shown<DialogVictoryAnim>());
+    EXPECT_TRUE(RunUntilShown<DialogVictoryAnim>());
 }
 
 TEST_F(LevelSceneTest, AWinIsPaidAndRecordedOnceEvenUnderAPauseThatIsFadingIn) {

@@ -174,8 +174,7 @@ void ExpectStatueInView(Game&, Arguments& arguments) {
 void LookAt(Game& game, Arguments& arguments) {
     const LevelView& level = GetLevel();
     const rt::Vec3 sight = level.GetNode().ToWorld({static_cast<float>(arguments.Number()), 2});
-    const rt::Vec2 middle = RotationPosition::CartesianToIsometric(sight).XY();
-    LevelScene::Instance()->PanTarget().SetWorldPosition(middle - level.GetCameraOffset());
+    LevelScene::Instance()->PanTarget().SetWorldPosition(level.GetCameraTargetFor(sight));
     game.Step();
 }
 

@@ -304,6 +304,10 @@ rt::Vec2 LevelView::GetCameraOffset() const {
     return sight.XY() + rt::Vec2{0, LevelGeometry::kCameraLift};
 }
 
+rt::Vec2 LevelView::GetCameraTargetFor(rt::Vec3 worldPoint) const {
+    return RotationPosition::CartesianToIsometric(worldPoint).XY() - GetCameraOffset();
+}
+
 void LevelView::DisableEnemyAttack() {
     if (EnemyControl* commander = FindEntities<EnemyControl>().First()) commander->SetCanAttack(false);
 }

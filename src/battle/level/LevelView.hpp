@@ -63,6 +63,8 @@ public:
 
     /// Where the middle of the view belongs, in the world, while the camera's target is at the start of its way.
     rt::Vec2 GetCameraOffset() const;
+    /// Where the camera's target goes to look at a point of the field, given in world coordinates.
+    rt::Vec2 GetCameraTargetFor(rt::Vec3 worldPoint) const;
 
     Engine::ILevelManager& GetLevelManager() const { return *entityManager->LevelManager; }
     const Engine::CreatorConfig& GetCreatorConfig() const { return creatorConfig; }

@@ -9,6 +9,7 @@
 #include "battle/hud/ReforcementButton.hpp"
 #include "battle/scenery/Backgrounds.hpp"
 #include "engine/components/CreatingBonus.hpp"
+#include "engine/components/FactionComponent.hpp"
 #include "engine/components/Health.hpp"
 #include "engine/entities/Statue.hpp"
 #include "engine/utils/Geometry.hpp"
@@ -28,6 +29,7 @@
 #include "runtime/render/Camera.hpp"
 #include "runtime/render/CameraRig.hpp"
 #include "runtime/tasks/Waits.hpp"
+#include "runtime/tween/Tween.hpp"
 #include "runtime/ui/Image.hpp"
 
 namespace Tolvane {
@@ -43,6 +45,8 @@ constexpr float kWidestScrollingAspect = 1.6f;
 constexpr float kOpeningHalfWidth = 8;
 constexpr float kFurthestOpening = 1.4f;
 constexpr float kBloodFlashSeconds = 2.4f;
+/// The camera reaches a fallen statue or boss while its collapse is still under way.
+constexpr float kFallGlideSeconds = 0.6f;
 constexpr std::array kWalletSlots{StoreDialog::kDialogGems, StoreDialog::kDialogCoins, StoreDialog::kDialogBooster,
                                   StoreDialog::kDialogUpgrade};
 
@@ -272,7 +276,26 @@ void LevelScene::OnStatueDestroy() {
     if (boosterContainer) boosterContainer->CloseContainer();
     m_Blocker->SetActive(true);
     m_Blocker->SetSiblingIndex(m_Blocker->GetParent()->GetChildren().size());
+    LookAtTheFall();
     EventMatchDecided();
+}
+
+// The enemy's statue usually falls far from where the player was looking, so the camera goes to watch it come down.
+void LevelScene::LookAtTheFall() {
+    if (!levelView || !panTarget) return;
+    const Engine::Entity* fallen = nullptr;
+    for (const auto* unit : levelView->FindComponents<Engine::FactionComponent>()) {
+        if (unit->IsEnemy() && unit->GetEntity().Type == EntityType::kBoss && !unit->GetEntity().IsAlive) {
+            fallen = &unit->GetEntity();
+        }
+    }
+    for (const rt::Ref<Engine::Statue>& statue : {levelView->AllyStatue, levelView->EnemyStatue}) {
+        if (!fallen && statue && !statue->IsAlive) fallen = statue.Get();
+    }
+    if (!fallen) return;
+    const rt::Vec2 view = levelView->GetCameraTargetFor(fallen->GetNode().GetWorldPosition());
+    rt::tween::MoveInWorld(*panTarget, {view.x, view.y, panTarget->GetWorldPosition().z}, kFallGlideSeconds)
+        .Eased(rt::Ease::InOutSine);
 }
 
 float LevelScene::GetStatueHealthShare() const {

@@ -180,6 +180,7 @@ private:
     void FitOpeningView();
     void SetMaxScrollXY();
     void KeepCameraOnField();
+    void LookAtTheFall();
 
     void OnShowDialogReinforcements();
     void OnNotEnoughGems(rt::Action action);
