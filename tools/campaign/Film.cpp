@@ -37,9 +37,12 @@ Film::Film(const MatchPlan& plan, const LevelView& level)
 }
 
 void Film::Shoot(float seconds) {
-    // The scenery follows the camera a frame later, so the camera has to be there before the shot.
-    if (seconds > nextShot_ - 1) camera_.GetNode().position = level_.GetCameraOffset() + kCameraTrack * FindFront();
-    if (seconds < nextShot_) return;
+    // The scenery follows the camera a frame later, so the camera has to be there before the shot, and stand still in
+    // the frame of the shot.
+    if (seconds < nextShot_) {
+        if (seconds > nextShot_ - 1) camera_.GetNode().position = level_.GetCameraOffset() + kCameraTrack * FindFront();
+        return;
+    }
     rt::GetDisplay().SaveScreenshot(fmt::format("{}-{:03.0f}s.png", pathStem_, nextShot_));
     nextShot_ += kSecondsPerShot;
 }
