@@ -1,6 +1,8 @@
 #include "battle/RoleTest.hpp"
 
+#include <algorithm>
 #include <cmath>
+#include <tuple>
 
 #include "engine/components/Engagement.hpp"
 #include "engine/components/Move.hpp"
@@ -61,6 +63,18 @@ TEST_F(SoldierFightTest, ACombinationThrowsItsTargetWhoLandsOnHisOwnLane) {
     ASSERT_TRUE(RunUntil([&] { return !target->Get<Move>().IsThrown(); }, 2));
     EXPECT_GT(target->GetPosition().x, 31);
     EXPECT_FLOAT_EQ(target->GetPosition().y, 2);
+}
+
+// Thrown again and again by the defenders he has followed behind their base, a soldier stays on the field.
+TEST_F(SoldierFightTest, ThrowsCarryNobodyFarPastABase) {
+    const float base = level->entityManager->RightBasePoint->position.x;
+    const auto target = AddTarget(kAlly, {base + 1, 2});
+    for (int throws = 0; throws < 4; ++throws) {
+        target->Get<Soldier>().ThrowMe(target->GetPosition() - rt::Vec3(1, 0));
+        ASSERT_TRUE(RunUntil([&] { return !target->Get<Move>().IsThrown(); }, 3));
+    }
+    EXPECT_LE(target->GetPosition().x, base + 3);
+    EXPECT_GT(target->GetPosition().x, base + 2);
 }
 
 TEST_F(SoldierFightTest, AChangeOfFormationCutsShortNeitherAFlightNorASwing) {
@@ -135,6 +149,34 @@ TEST_F(SoldierFightTest, AnAttackerFightsADefenderWhoStandsOnHisBaseWithoutTurni
         5);
     EXPECT_TRUE(hit);
     EXPECT_LE(turns, 1);
+}
+
+// Attackers who come down one lane stop beside each other, not one hidden in the other: at a statue, and at a soldier.
+TEST_F(SoldierFightTest, AttackersFromOneLaneTakePlacesBesideTheirTarget) {
+    level->EnemyStatue->Get<Shootable>().Weapon.reset();
+    level->Attack();
+    const rt::Vec3 statue = level->EnemyStatue->GetPosition();
+    const auto soldier = AddTarget(kEnemy, {40, 2});
+    for (const auto& [target, count, start] :
+         {std::tuple{rt::Ref<Entity>(level->EnemyStatue.Get()), 5, statue - rt::Vec3(6, 0)}, {soldier, 2, {33, 2}}}) {
+        std::vector<rt::Ref<Soldier>> attackers;
+        for (int index = 0; index < count; ++index) {
+            attackers.push_back(AddFighter(kSword, start));
+            attackers.back()->Get<Shootable>().Amount = {0, 0};
+            RunSeconds(0.3f);
+        }
+        ASSERT_TRUE(
+            RunUntil([&] { return std::ranges::all_of(attackers, [](const auto& one) { return one->IsEngaged(); }); }));
+        for (std::size_t one = 0; one < attackers.size(); ++one) {
+            EXPECT_EQ(attackers[one]->Get<Engagement>().enemy, target);
+            for (std::size_t other = one + 1; other < attackers.size(); ++other) {
+                const rt::Vec3 apart = attackers[one]->GetPosition() - attackers[other]->GetPosition();
+                EXPECT_GT(apart.XY().Length(), 0.3f) << rt::EnumName(target->Type) << " " << one << " " << other;
+            }
+        }
+        for (const auto& attacker : attackers) attacker->KillMe();
+        RunSeconds(1);
+    }
 }
 
 TEST_F(SoldierFightTest, OnlyTheFrontRankOfAShieldWallGoesForward) {

@@ -1,6 +1,7 @@
 #include "engine/components/Engagement.hpp"
 
 #include <algorithm>
+#include <array>
 
 #include "engine/components/DamageDealer.hpp"
 #include "engine/components/DamageReceiver.hpp"
@@ -22,6 +23,37 @@ bool RollThrow(int hitNumber) { return hitNumber == 3 || rt::SimulationRandom().
 
 float Engagement::GetSquaredDistance() const { return DistanceXY::DistancePower2(GetPosition(), enemy->GetPosition()); }
 
+float Engagement::GetSquaredDistanceToAim() {
+    if (aimedAt_ != enemy) {
+        aimedAt_ = enemy;
+        sideStep_ = ChooseSideStep();
+    }
+    return DistanceXY::DistancePower2(GetPosition(), GetAimPoint());
+}
+
+// A place beside a target goes no further across than the lanes do.
+rt::Vec3 Engagement::GetAimPoint() const {
+    constexpr float kHalfTheLanes = 2;
+    rt::Vec3 aim = enemy->GetPosition();
+    const rt::Ref<IEntityManager> world = GetEntityManager();
+    if (sideStep_ == 0 || !world || !world->CenterPoint) return aim;
+    const float middle = world->CenterPoint->position.y;
+    aim.y = std::clamp(aim.y + sideStep_, middle - kHalfTheLanes, middle + kHalfTheLanes);
+    return aim;
+}
+
+// Attackers who came down one lane would otherwise stop on one spot, one hidden in the other. Each takes the next
+// place beside the target that is not yet taken, counting those who walk up to it and those who hit it. The places
+// reach further than a soldier's width, for a statue's front.
+float Engagement::ChooseSideStep() const {
+    constexpr std::array kSideSteps{0.0f, 0.8f, -0.8f, 1.6f, -1.6f, 0.4f, -0.4f, 1.2f, -1.2f};
+    if (!enemy || !GetEntityManager()) return 0;
+    const auto& receiver = enemy->Get<DamageReceiver>();
+    const int taken = GetEntityManager()->PrepairManager->GetNumOfDealer(receiver) +
+                      GetEntityManager()->FightManager->GetNumOfDealer(receiver);
+    return kSideSteps[static_cast<std::size_t>(taken) % kSideSteps.size()];
+}
+
 bool Engagement::FindNearestEnemy() {
     IFactionManager& opponents = GetEntityManager()->OpponentsOf(Get<FactionComponent>().GetFaction());
     enemy = opponents.GetNearestEnemyInRange(GetPosition(), Get<DamageDealer>().Range);
@@ -40,7 +72,8 @@ void Engagement::Prepare(const rt::TreeTask& task) {
 }
 
 void Engagement::Approach(const rt::TreeTask& task) {
-    Get<Move>().WalkTo(enemy->GetPosition().XY(), onArrival);
+    if (aimedAt_ != enemy) sideStep_ = 0;
+    Get<Move>().WalkTo(GetAimPoint().XY(), onArrival);
     Prepare(task);
 }
 

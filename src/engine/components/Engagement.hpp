@@ -27,6 +27,9 @@ public:
     /// From `Shoot` until the weapon is lowered.
     bool IsEngaged() const { return engaged_; }
     float GetSquaredDistance() const;
+    /// From where the approach is headed: the target itself, or when others are already at it, a place beside it that
+    /// they have left free.
+    float GetSquaredDistanceToAim();
 
     /// Picks a target in the dealer's range, or forgets the old one.
     bool FindNearestEnemy();
@@ -34,7 +37,7 @@ public:
 
     /// Books the target as approached, and keeps `task` until the approach ends.
     void Prepare(const rt::TreeTask& task);
-    /// Walks at the target's present position, and prepares.
+    /// Walks at the target's present position (or the place beside a statue), and prepares.
     void Approach(const rt::TreeTask& task);
     void LeavePrepare() const;
     void EndPrepareTask(bool succeeded);
@@ -57,7 +60,13 @@ public:
     void ThrowEnemy() const;
 
 private:
+    float ChooseSideStep() const;
+    rt::Vec3 GetAimPoint() const;
+
     rt::TreeTask prepareFightTask;
+    /// The target that `sideStep_` was chosen for, and how far across the lanes from it the approach aims.
+    rt::Ref<Entity> aimedAt_;
+    float sideStep_ = 0;
     bool engaged_ = false;
 };
 

@@ -63,7 +63,7 @@ void Mining::PrepareToFight(const rt::TreeTask& task) {
 
 void Mining::MoveToEnemyForFight(const rt::TreeTask& task, float minDistance) {
     auto& engagement = Get<Engagement>();
-    if (engagement.GetSquaredDistance() <= minDistance) {
+    if (engagement.GetSquaredDistanceToAim() <= minDistance) {
         StartToFight();
         task.Succeed();
     } else {

@@ -1,5 +1,7 @@
 #include "engine/entities/Soldier.hpp"
 
+#include <algorithm>
+
 #include <fmt/core.h>
 
 #include "engine/behavior/BehaviorSwitches.hpp"
@@ -121,7 +123,7 @@ void Soldier::MoveToEnemyForFight(const rt::TreeTask& task, float minDistance) {
     soldiering->State = SoldierState::kPrepair;
     const bool inShieldWall = IsRome && EntityManager->LevelManager->GetAttackState();
 
-    if (engagement->GetSquaredDistance() <= minDistance + (inShieldWall ? kShieldWallSlack : 0)) {
+    if (engagement->GetSquaredDistanceToAim() <= minDistance + (inShieldWall ? kShieldWallSlack : 0)) {
         StartToFight();
         task.Succeed();
         return;
@@ -226,11 +228,20 @@ void Soldier::OnIncapacitated() {
     Get<DuelLink>().SendDie();
 }
 
+// A soldier thrown again and again by those he has followed behind their base would otherwise be knocked out of the
+// field's end: no throw takes him further than a little past a base.
 void Soldier::ThrowMe(rt::Vec3 fromWhom) {
     constexpr float kThrowDistance = 4;
+    constexpr float kFurthestPastBase = 3;
     auto* beaten = Find<BeatenComponent>();
     if (!beaten) return;
-    const float away = fromWhom.x > GetPosition().x ? -kThrowDistance : kThrowDistance;
+    float away = fromWhom.x > GetPosition().x ? -kThrowDistance : kThrowDistance;
+    if (EntityManager && EntityManager->LeftBasePoint && EntityManager->RightBasePoint) {
+        const float lowest = EntityManager->LeftBasePoint->position.x - kFurthestPastBase;
+        const float highest = EntityManager->RightBasePoint->position.x + kFurthestPastBase;
+        const float x = GetPosition().x;
+        away = away < 0 ? -std::clamp(x - lowest, 0.0f, -away) : std::clamp(highest - x, 0.0f, away);
+    }
     beaten->Thrown(GetPosition() + rt::Vec3(away, 0));
     soldiering->ResetHadY();
 }
