@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <tuple>
 
 #include "engine/components/Engagement.hpp"
 #include "engine/components/Move.hpp"
@@ -151,31 +150,25 @@ TEST_F(SoldierFightTest, AnAttackerFightsADefenderWhoStandsOnHisBaseWithoutTurni
     EXPECT_LE(turns, 1);
 }
 
-// Attackers who come down one lane stop beside each other, not one hidden in the other: at a statue, and at a soldier.
-TEST_F(SoldierFightTest, AttackersFromOneLaneTakePlacesBesideTheirTarget) {
+// Attackers who come down one lane stop beside each other before a statue, not one hidden in the other.
+TEST_F(SoldierFightTest, AttackersFromOneLaneTakePlacesAlongAStatuesFront) {
     level->EnemyStatue->Get<Shootable>().Weapon.reset();
     level->Attack();
     const rt::Vec3 statue = level->EnemyStatue->GetPosition();
-    const auto soldier = AddTarget(kEnemy, {40, 2});
-    for (const auto& [target, count, start] :
-         {std::tuple{rt::Ref<Entity>(level->EnemyStatue.Get()), 5, statue - rt::Vec3(6, 0)}, {soldier, 2, {33, 2}}}) {
-        std::vector<rt::Ref<Soldier>> attackers;
-        for (int index = 0; index < count; ++index) {
-            attackers.push_back(AddFighter(kSword, start));
-            attackers.back()->Get<Shootable>().Amount = {0, 0};
-            RunSeconds(0.3f);
+    std::vector<rt::Ref<Soldier>> attackers;
+    for (int index = 0; index < 5; ++index) {
+        attackers.push_back(AddFighter(kSword, statue - rt::Vec3(6, 0)));
+        attackers.back()->Get<Shootable>().Amount = {0, 0};
+        RunSeconds(0.3f);
+    }
+    ASSERT_TRUE(
+        RunUntil([&] { return std::ranges::all_of(attackers, [](const auto& one) { return one->IsEngaged(); }); }));
+    for (std::size_t one = 0; one < attackers.size(); ++one) {
+        EXPECT_EQ(attackers[one]->Get<Engagement>().enemy, level->EnemyStatue);
+        for (std::size_t other = one + 1; other < attackers.size(); ++other) {
+            const rt::Vec3 apart = attackers[one]->GetPosition() - attackers[other]->GetPosition();
+            EXPECT_GT(apart.XY().Length(), 0.3f) << one << " and " << other;
         }
-        ASSERT_TRUE(
-            RunUntil([&] { return std::ranges::all_of(attackers, [](const auto& one) { return one->IsEngaged(); }); }));
-        for (std::size_t one = 0; one < attackers.size(); ++one) {
-            EXPECT_EQ(attackers[one]->Get<Engagement>().enemy, target);
-            for (std::size_t other = one + 1; other < attackers.size(); ++other) {
-                const rt::Vec3 apart = attackers[one]->GetPosition() - attackers[other]->GetPosition();
-                EXPECT_GT(apart.XY().Length(), 0.3f) << rt::EnumName(target->Type) << " " << one << " " << other;
-            }
-        }
-        for (const auto& attacker : attackers) attacker->KillMe();
-        RunSeconds(1);
     }
 }
 

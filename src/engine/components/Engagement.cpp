@@ -42,12 +42,12 @@ rt::Vec3 Engagement::GetAimPoint() const {
     return aim;
 }
 
-// Attackers who came down one lane would otherwise stop on one spot, one hidden in the other. Each takes the next
-// place beside the target that is not yet taken, counting those who walk up to it and those who hit it. The places
-// reach further than a soldier's width, for a statue's front.
+// A whole army that came down one lane would otherwise stop on one spot before a statue, one hidden in the other.
+// Each attacker takes the next place along its front that is not yet taken, counting those who walk up to it and those
+// who hit it. (A soldier moves, and an aim beside him can lie across a base line that turns the attacker round.)
 float Engagement::ChooseSideStep() const {
     constexpr std::array kSideSteps{0.0f, 0.8f, -0.8f, 1.6f, -1.6f, 0.4f, -0.4f, 1.2f, -1.2f};
-    if (!enemy || !GetEntityManager()) return 0;
+    if (!enemy || enemy->Type != EntityType::kStatue || !GetEntityManager()) return 0;
     const auto& receiver = enemy->Get<DamageReceiver>();
     const int taken = GetEntityManager()->PrepairManager->GetNumOfDealer(receiver) +
                       GetEntityManager()->FightManager->GetNumOfDealer(receiver);

@@ -27,8 +27,8 @@ public:
     /// From `Shoot` until the weapon is lowered.
     bool IsEngaged() const { return engaged_; }
     float GetSquaredDistance() const;
-    /// From where the approach is headed: the target itself, or when others are already at it, a place beside it that
-    /// they have left free.
+    /// From where the approach is headed: the target itself, or for a statue that others are already at, a place
+    /// beside it that they have left free.
     float GetSquaredDistanceToAim();
 
     /// Picks a target in the dealer's range, or forgets the old one.
