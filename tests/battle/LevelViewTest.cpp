@@ -175,9 +175,9 @@ TEST_F(LevelViewTest, ASkillTreeIsDealtOutAndItsEffectsAddReplaceOrCompound) {
         if (tree["type"].AsString() != "Sword") trees.Add(tree);
     }
     const auto skill = [](std::string_view elements) {
-        return rt::Json::Parse(fmt::format(R"({{"Name": "", "Description": "", "Price": 0, "Max": 10,
-                                                 "Elements": [{}]}})",
-                                           elements));
+        constexpr std::string_view kSkill =
+            R"({{"Name": "", "Description": "", "Price": 0, "Max": 10, "Elements": [{}]}})";
+        return rt::Json::Parse(fmt::format(kSkill, elements));
     };
     trees.Add(rt::Json::Object(
         {{"type", "Sword"},
@@ -185,10 +185,10 @@ TEST_F(LevelViewTest, ASkillTreeIsDealtOutAndItsEffectsAddReplaceOrCompound) {
           rt::Json::Array({
               skill(R"({"Id": "health", "Target": "Sword", "Amount": 50})"),
               skill(R"({"Id": "damage", "Target": "", "Amount": 3}, {"Id": "damage", "Target": "", "Amount": 5})"),
-              skill(R"({"Id": "speed_move", "Target": "", "Amount": 10},
-                                 {"Id": "speed_move", "Target": "", "Amount": 10})"),
-              skill(R"({"Id": "health", "Target": "Archer", "Amount": 9},
-                                 {"Id": "health", "Target": "Catapult", "Amount": 1})"),
+              skill(
+                  R"({"Id": "speed_move", "Target": "", "Amount": 10}, {"Id": "speed_move", "Target": "", "Amount": 10})"),
+              skill(
+                  R"({"Id": "health", "Target": "Archer", "Amount": 9}, {"Id": "health", "Target": "Catapult", "Amount": 1})"),
               skill(R"({"Id": "health", "Target": "Sword", "Amount": 7})"),
           })}}));
     SetConfig(ConfigKey::EntitySkills, "entities", trees);
