@@ -3,12 +3,14 @@
 
 #include "battle/MatchTest.hpp"
 #include "battle/level/LevelGeometry.hpp"
+#include "engine/components/Creating.hpp"
 #include "engine/components/CreatingBonus.hpp"
 #include "engine/components/Health.hpp"
 #include "engine/components/Mining.hpp"
 #include "engine/components/Move.hpp"
 #include "engine/components/Shootable.hpp"
 #include "engine/components/Updater.hpp"
+#include "engine/entities/Markers.hpp"
 #include "engine/entities/Soldier.hpp"
 #include "engine/entities/Statue.hpp"
 #include "engine/manager/IControlManager.hpp"
@@ -101,6 +103,56 @@ TEST_F(LevelViewTest, ABonusTimerReportsItsWholeBatchOnceAndHides) {
     RunSeconds(3);
     EXPECT_THAT(batches, ElementsAre(3));
     EXPECT_FALSE(timer.GetNode().IsActive());
+}
+
+TEST_F(LevelViewTest, ATrainingTimerIsShortenedOnlyWhileTheBoosterLastsAndCancelsOnceWhenEmptied) {
+    StartLevel(1);
+    auto& timer = level->GetNode()
+                      .AddChild("Trainer",
+                                [](rt::Node& node) {
+                                    node.Add<Engine::Creator>();
+                                    node.Add<Engine::Updater>();
+                                    node.Add<Engine::Creating>();
+                                })
+                      .Get<Engine::Creating>();
+    level->entityManager->AddEntity(timer.GetEntity());
+    std::vector<std::pair<bool, bool>> reports;  // Whether the unit was the last, and whether it was cancelled.
+    timer.Initalize(kAlly, kSword, &sword, [&](FactionType, EntityType, const std::string&, bool last, bool cancelled) {
+        reports.emplace_back(last, cancelled);
+    });
+    timer.IsAlly = true;
+    timer.StartCreate(4, 2);
+    timer.Reduce = 0.25f;
+    Engine::IControlManager& control = *level->entityManager->ControlManager;
+    control.EnableBooster(kMiner, IDBooster::kSpeedTraining, 50);
+
+    RunSeconds(1);
+    EXPECT_THAT(reports, SizeIs(0));  // Paused until the level resumes it.
+    timer.Resume();
+    RunSeconds(2.95f);
+    EXPECT_THAT(reports, SizeIs(0));
+    RunSeconds(0.1f);
+    EXPECT_THAT(reports, ElementsAre(std::pair{false, false}));
+    EXPECT_EQ(timer.Reduce, 0.25f);
+    EXPECT_EQ(sword.waiting, 1);
+
+    // The booster has run out by the end of the second unit, so the one after that trains at full time.
+    control.DisableBooster(kMiner, IDBooster::kSpeedTraining);
+    timer.AddWaitMore(1);
+    RunSeconds(3.05f);
+    EXPECT_THAT(reports, SizeIs(2));
+    EXPECT_EQ(timer.Reduce, std::nullopt);
+    RunSeconds(3.7f);
+    EXPECT_THAT(reports, SizeIs(2));
+    RunSeconds(0.4f);
+    EXPECT_THAT(reports, ElementsAre(std::pair{false, false}, std::pair{false, false}, std::pair{true, false}));
+    EXPECT_FALSE(sword.training);
+
+    timer.StartCreate(4, 1);
+    timer.RemoveWait(1);
+    EXPECT_EQ(reports.back(), std::pair(true, true));
+    EXPECT_THAT(reports, SizeIs(4));
+    EXPECT_FALSE(sword.training);
 }
 
 TEST_F(LevelViewTest, OnlyAWaitingOrderIsRefundedAndOnlyAnAffordableOneIsTaken) {
