@@ -155,6 +155,25 @@ TEST_F(GiftsTest, TheGiftButtonCallsOnlyWhileAGiftIsWaitingAlsoAfterAnotherTab) 
     EXPECT_TRUE(FindVisible("Reminder", button));
 }
 
+TEST_F(GiftsTest, ATrackWithoutGiftsOffersNoneAndBreaksNothing) {
+    auto& empty = rt::PersistentRoot().AddChild("NoGifts").Add<HourlyDataManager>(std::vector<HourlyRewardInfo>{});
+    ASSERT_TRUE(empty.Initialize().IsDone());
+    ServiceLocator::Register(empty);
+    empty.GetDataFromSaved();
+    EXPECT_FALSE(empty.HasReadyReward());
+    EXPECT_FALSE(MainMenu::CheckToShowHourlyGift());
+
+    rt::LoadScene(SceneNames::kMainMenu);
+    RunSeconds(1.5f);
+    EXPECT_FALSE(FindVisible("HourlyGift"));
+    // Opened all the same, the dialog shows no gift, also once its track has renewed.
+    const rt::Node& dialog = OpenHourly();
+    SkipClock(9 * 3600);
+    RunSeconds(1.5f);
+    EXPECT_FALSE(FindVisible("Gift1", dialog));
+    EXPECT_TRUE(empty.rewardSaveDatas.empty());
+}
+
 TEST_F(GiftsTest, StarsOpenTheCheckPointsTheyReachAndTheVipRowStaysLocked) {
     Resolve<VipDataManager>().SetScoreSave(100);
     const rt::Node& dialog = OpenStarTrack();
