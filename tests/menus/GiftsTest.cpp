@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "foundation/config/ConfigManager.hpp"
 #include "foundation/player/BoosterStoreManager.hpp"
 #include "foundation/rewards/HourlyDataManager.hpp"
@@ -199,6 +201,18 @@ TEST_F(GiftsTest, AVipGiftTakenBeforeStaysTakenWhenTheSubscriptionIsBoughtAgain)
     EXPECT_TRUE(tabs[1]->myButton->interactable);
     EXPECT_FALSE(tabs[2]->myButton->interactable);
     DialogSubscriptionGift::SetIsVip(false);
+}
+
+TEST_F(GiftsTest, ADamagedClaimListIsBuiltAnewWithEveryGiftOpen) {
+    SetConfig(ConfigKey::OptionConfig, "popup_vip_2x", 0);
+    Resolve<VipDataManager>().SetScoreSave(30);
+    Resolve<VipDataManager>().SetGiftDataSave("[{broken");
+    const int coins = Wallet().GetCoins();
+    Click("Gift1", Visible("Free", OpenStarTrack()));
+    RunSeconds(0.5f);
+    EXPECT_EQ(Wallet().GetCoins(), coins + 300);
+    EXPECT_THAT(Resolve<VipDataManager>().GetGiftDataSave(),
+                testing::StartsWith(R"([{"index":0,"isVip":false,"claimed":true},{"index":0,"isVip":true,)"));
 }
 
 TEST_F(GiftsTest, GiftIconsFollowTheirAmounts) {
