@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "battle/hud/BoosterContainer.hpp"
+#include "battle/hud/CreateButton.hpp"
 #include "battle/hud/ReforcementButton.hpp"
 #include "dialogs/DialogCustom.hpp"
 #include "dialogs/DialogNotEnough.hpp"
@@ -99,6 +100,20 @@ TEST_F(LevelSceneTest, TheCameraGoesToWatchTheEnemyStatueFall) {
     EXPECT_TRUE(isInView());
     EXPECT_FALSE(Shown<DialogVictoryAnim>());
     EXPECT_TRUE(RunUntilShown<DialogVictoryAnim>());
+}
+
+TEST_F(LevelSceneTest, EachUnitButtonShowsFromTheLevelThatUnlocksIt) {
+    Play(1);
+    for (const auto& [level, unlocked] : {std::pair{1, 2}, {3, 3}, {9, 3}, {10, 4}, {16, 5}, {25, 5}, {26, 6}}) {
+        Resolve<LevelStoreManager>().Setlevel(level);
+        rt::LoadScene(SceneNames::kLevel);
+        ASSERT_TRUE(RunUntilShown<DialogBeginGame>());
+        std::vector<bool> shown;
+        for (const auto& button : LevelScene::Instance()->createButtons) shown.push_back(button->GetNode().IsActive());
+        std::vector<bool> expected(6, false);
+        std::fill_n(expected.begin(), unlocked, true);
+        EXPECT_EQ(shown, expected) << "level " << level;
+    }
 }
 
 TEST_F(LevelSceneTest, AWinIsPaidAndRecordedOnceEvenUnderAPauseThatIsFadingIn) {
