@@ -3,6 +3,7 @@
 #include "battle/MatchTest.hpp"
 #include "battle/level/LevelGeometry.hpp"
 #include "engine/components/Health.hpp"
+#include "engine/components/Shootable.hpp"
 #include "engine/entities/EnemyControlDual.hpp"
 #include "engine/entities/Statue.hpp"
 #include "engine/manager/ILevelManager.hpp"
@@ -108,6 +109,19 @@ TEST_F(EnemyCommanderTest, ItThinksOfRetreatOnceHalfOfTheAttackedArmyHasFallen) 
     Kill(kSword, 1);
     RunFrames(2);
     EXPECT_TRUE(Commander().IsWeakerForRetreat());
+}
+
+// Besiegers who trickle in to die at the towers would otherwise keep a weaker army hiding behind its base for ever.
+TEST_F(EnemyCommanderTest, AnArmyThatHidAndIsStillOutmatchedGoesOutAtTheBesiegers) {
+    SetPeacefulEnemy();
+    StartLevel(kLowDual);
+    level->Attack();
+    for (int count = 0; count < 10; ++count) {
+        Spawn(kSword, FactionType::kAlly, rt::Vec3(LevelGeometry::kCenter.x + 11, 1)).Get<Engine::Shootable>().Amount =
+            {0, 0};
+    }
+    ASSERT_TRUE(RunUntil([&] { return EnemyOrder() == ControlCommand::kRetreat; }, 5));
+    EXPECT_TRUE(RunUntil([&] { return EnemyOrder() == ControlCommand::kAttack; }, 60));
 }
 
 // What the commander weighs up is taken at the start of every step.
