@@ -40,8 +40,18 @@ TEST(Campaign, EveryPlayerBringsEveryModeToAnEnd) {
         EXPECT_EQ(result.mode, cases[i % cases.size()].mode);
         EXPECT_NE(result.outcome, Outcome::kUnfinished);
         EXPECT_EQ(result.complaint, "");
-        // A player who does nothing cannot hold out against a real army.
-        if (plans[i].style == Style::kIdle) EXPECT_EQ(result.outcome, Outcome::kLoss);
+        // A player who does nothing cannot hold out against a real army, and has nobody to lose.
+        if (plans[i].style == Style::kIdle) {
+            EXPECT_EQ(result.outcome, Outcome::kLoss);
+            EXPECT_EQ(result.figures.ownStatue, 0);
+            EXPECT_EQ(result.figures.unitsLost, 0);
+        }
+        // Whoever fights loses soldiers, and only the statue's income comes in without miners.
+        if (plans[i].style == Style::kSteady) {
+            EXPECT_GT(result.figures.unitsLost, 0);
+            EXPECT_GT(result.figures.goldEarned, results[i - 2 * cases.size()].figures.goldEarned);
+        }
+        if (result.outcome == Outcome::kWin) EXPECT_GT(result.figures.ownStatue, 0);
     }
 }
 
@@ -65,6 +75,22 @@ TEST(Campaign, ASeedPlaysTheSameMatchAgainAndAnotherSeedDoesNot) {
 
     const std::vector<MatchResult> results = Play({first, first, other});
     ASSERT_EQ(results.size(), 3u);
+    EXPECT_EQ(results[0], results[1]);
+    EXPECT_NE(results[0].fingerprint, results[2].fingerprint);
+}
+
+// A skill held at a level is the player's whatever its coins would have bought: ten levels of the statue's health
+// change the match, and a match with the skill at the level the player would have bought anyway does not.
+TEST(Campaign, AHeldSkillReplacesWhatThePlayerWouldHaveBought) {
+    const MatchPlan bought{.level = 2, .seed = 4};
+    MatchPlan none = bought;
+    none.skills = {{.card = Tolvane::EntityType::kStatue, .skill = 0, .level = 0}};
+    MatchPlan high = bought;
+    high.skills = {{.card = Tolvane::EntityType::kStatue, .skill = 0, .level = 10}};
+
+    const std::vector<MatchResult> results = Play({bought, none, high});
+    ASSERT_EQ(results.size(), 3u);
+    // On level 2 the player has not yet earned enough for a statue upgrade.
     EXPECT_EQ(results[0], results[1]);
     EXPECT_NE(results[0].fingerprint, results[2].fingerprint);
 }

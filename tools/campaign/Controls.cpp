@@ -42,9 +42,10 @@ Controls::Controls(LevelView& level, int number, LevelMode mode) : level_(level)
     buttons.reserve(buttons_.size());
     for (Button& button : buttons_) buttons.push_back(&button);
     SceneCallback scene;
-    scene.GoldCallback = [this](int gold) { gold_ = gold; };
+    scene.GoldCallback = [this](int gold) { goldEarned_ += std::max(gold - std::exchange(gold_, gold), 0); };
     scene.OnLevelCompleted = [this](bool win) { victory_ = win; };
     level.Initialize(number, mode, buttons, nullptr, scene, {});
+    goldEarned_ = 0;  // The purse the match begins with was not earned.
 }
 
 bool Controls::IsFull() const { return level_.GetSoldierCount() >= level_.GetMaxSoldier(); }

@@ -44,6 +44,8 @@ public:
     /// None until the match has ended.
     std::optional<bool> GetVictory() const { return victory_; }
     int GetGold() const { return gold_; }
+    /// All the gold that has come in since the match began.
+    int GetGoldEarned() const { return goldEarned_; }
     bool IsFull() const;
     Survey Look() const;
 
@@ -83,6 +85,7 @@ private:
     std::array<Button, kTrainable.size()> buttons_;
     Tolvane::ControlCommand order_ = Tolvane::ControlCommand::kDefense;
     int gold_ = 0;
+    int goldEarned_ = 0;
     std::optional<bool> victory_;
 };
 

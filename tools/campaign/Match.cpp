@@ -13,6 +13,7 @@
 #include "campaign/Watchdog.hpp"
 #include "engine/components/Health.hpp"
 #include "engine/entities/Soldier.hpp"
+#include "engine/manager/ILevelManager.hpp"
 #include "engine/strategy/level/LevelModeConfig.hpp"
 #include "foundation/config/ConfigManager.hpp"
 #include "foundation/scenes/Loading.hpp"
@@ -85,13 +86,14 @@ MatchResult PlayMatch(const MatchPlan& plan) {
     rt::Random chance(plan.seed * 1000 + plan.level);
     rt::SimulationRandom() = rt::Random(chance.NextBits());
     const std::unique_ptr<Player> player = MakePlayer(plan, chance);
-    BuyUpgrades(plan.level, player->GetWishes());
+    BuyUpgrades(plan.level, player->GetWishes(), plan.skills);
 
     MatchResult result;
     result.mode = Engine::LevelModeConfig::Load().GetLevelMode(plan.level);
     LevelView& level = PlaceLevel(result.mode);
-    level.EventSoldierSpawned.Add(level, [&result](const Engine::Soldier& soldier, bool isAlly) {
+    level.EventSoldierSpawned.Add(level, [&result, &level](Engine::Soldier& soldier, bool isAlly) {
         if (!isAlly) result.enemiesMet.set(static_cast<std::size_t>(soldier.Type));
+        if (isAlly) soldier.onDie.Add(level, [&result](EntityType) { ++result.figures.unitsLost; });
     });
     Controls controls(level, plan.level, result.mode);
     Watchdog watchdog(level);
@@ -108,6 +110,8 @@ MatchResult PlayMatch(const MatchPlan& plan) {
     }
 
     if (const std::optional<bool> won = controls.GetVictory()) result.outcome = *won ? Outcome::kWin : Outcome::kLoss;
+    result.figures.ownStatue = level.GetLevelManager().GetStatuePercentHealth(FactionType::kAlly);
+    result.figures.goldEarned = controls.GetGoldEarned();
     result.fingerprint = TakeFingerprint(level);
     const std::vector<std::string> faults = rt::TakeFaults();
     result.complaint = faults.empty() ? watchdog.GetComplaint() : faults.front();

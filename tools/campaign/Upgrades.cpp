@@ -1,5 +1,6 @@
 #include "campaign/Upgrades.hpp"
 
+#include <algorithm>
 #include <optional>
 
 #include "campaign/Controls.hpp"
@@ -52,6 +53,20 @@ void BuyUpgrades(int level, std::span<const Wish> wishes) {
             if (coins - offer->price < kMatchesInReserve * progress.GetLevelCost()) break;
             coins -= offer->price;
             ServiceLocator::Resolve<UpgradeManager>().UpgradeSkill(offer->wish.card, offer->wish.skill);
+        }
+    }
+}
+
+void BuyUpgrades(int level, std::vector<Wish> wishes, std::span<const SkillSetting> fixed) {
+    std::erase_if(wishes, [fixed](const Wish& wish) {
+        return std::ranges::any_of(fixed, [&wish](const SkillSetting& setting) {
+            return setting.card == wish.card && setting.skill == wish.skill;
+        });
+    });
+    BuyUpgrades(level, wishes);
+    for (const SkillSetting& setting : fixed) {
+        for (int reached = 0; reached < setting.level; ++reached) {
+            ServiceLocator::Resolve<UpgradeManager>().UpgradeSkill(setting.card, setting.skill);
         }
     }
 }

@@ -2,6 +2,7 @@
 
 #include <span>
 
+#include "campaign/Match.hpp"
 #include "foundation/Enums.hpp"
 
 namespace campaign {
@@ -16,5 +17,8 @@ struct Wish {
 /// Brings a new save to that level. The player has lost one match for every two won, has spent the rest of the coins
 /// on the way, and has always kept enough for two more matches.
 void BuyUpgrades(int level, std::span<const Wish> wishes);
+
+/// Like `BuyUpgrades`, but the player buys none of the skills given and holds each at the level given instead.
+void BuyUpgrades(int level, std::vector<Wish> wishes, std::span<const SkillSetting> fixed);
 
 }  // namespace campaign

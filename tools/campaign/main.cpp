@@ -2,7 +2,9 @@
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
+#include <array>
 #include <cstdio>
+#include <stdexcept>
 #include <thread>
 
 #include "campaign/Match.hpp"
@@ -46,11 +48,34 @@ CLI::Option* AddEnumOption(CLI::App& parser, const std::string& name, Target& ta
     return parser.add_option_function<std::string>(name, take, help);
 }
 
+/// Reads "Archer:0:8": the card, the skill's place on it and the level.
+SkillSetting ParseSkill(const std::string& text) {
+    const std::size_t first = text.find(':');
+    const std::size_t second = text.find(':', first + 1);
+    SkillSetting setting;
+    if (second != std::string::npos &&
+        std::sscanf(text.c_str() + first + 1, "%d:%d", &setting.skill, &setting.level) == 2 && setting.skill >= 0 &&
+        setting.skill < 4 && setting.level >= 0) {
+        setting.card = ParseEnumerator<Tolvane::EntityType>("--skill", text.substr(0, first));
+        return setting;
+    }
+    throw CLI::ValidationError("--skill", text + " is not CARD:SKILL:LEVEL, as Archer:0:8");
+}
+
+/// What a match was like, a line for each, for tests of chance beyond the table.
+std::string DescribeMatch(const MatchPlan& plan, const MatchResult& result) {
+    static constexpr std::array<std::string_view, 3> kOutcomes{"unfinished", "win", "loss"};
+    return fmt::format("{} {} {} {:.1f} {:.3f} {} {}\n", plan.level, plan.seed,
+                       kOutcomes.at(static_cast<std::size_t>(result.outcome)), result.seconds, result.figures.ownStatue,
+                       result.figures.unitsLost, result.figures.goldEarned);
+}
+
 /// Prints a row for each level as soon as its last match is in.
 class Table {
 public:
-    explicit Table(std::size_t seeds) : seeds_(seeds) {
-        fmt::print("level  mode     wins  losses  unfinished  median  enemies\n");
+    Table(std::size_t seeds, bool hasFigures) : seeds_(seeds), hasFigures_(hasFigures) {
+        fmt::print("level  mode     wins  losses  unfinished  median  {}enemies\n",
+                   hasFigures ? "  mean  statue  lost   gold  " : "");
     }
 
     void Add(const MatchPlan& plan, const MatchResult& result) {
@@ -61,11 +86,11 @@ public:
         row_.push_back(result);
         all_.push_back(result);
         if (row_.size() < seeds_) return;
-        PrintRow(std::to_string(plan.level), rt::EnumName(result.mode), std::exchange(row_, {}));
+        PrintRow(std::to_string(plan.level), rt::EnumName(result.mode), std::exchange(row_, {}), hasFigures_);
     }
 
     void PrintTotal() const {
-        PrintRow("all", "-", all_);
+        PrintRow("all", "-", all_, hasFigures_);
         const auto inRange = std::ranges::count_if(
             all_, [](const MatchResult& result) { return result.seconds >= 2 * 60 && result.seconds <= 6 * 60; });
         fmt::print("{} of {} matches lasted 2 to 6 minutes, the longest {}; {} drew a complaint.\n", inRange,
@@ -93,16 +118,34 @@ private:
         return fmt::format("{}", fmt::join(names, " "));
     }
 
-    static void PrintRow(std::string_view level, std::string_view mode, std::vector<MatchResult> results) {
+    /// The means of the length, the player's statue health at the end in percent, the soldiers lost and the gold
+    /// earned.
+    static std::string ListFigures(const std::vector<MatchResult>& results) {
+        const auto mean = [&results](auto figure) {
+            double sum = 0;
+            for (const MatchResult& result : results) sum += static_cast<double>(figure(result));
+            return sum / static_cast<double>(results.size());
+        };
+        const double seconds = mean([](const MatchResult& one) { return one.seconds; });
+        return fmt::format("{:>6}  {:>6.1f}  {:>4.1f}  {:>5.0f}  ", ToMinutes(static_cast<float>(seconds)),
+                           100 * mean([](const MatchResult& one) { return one.figures.ownStatue; }),
+                           mean([](const MatchResult& one) { return one.figures.unitsLost; }),
+                           mean([](const MatchResult& one) { return one.figures.goldEarned; }));
+    }
+
+    static void PrintRow(std::string_view level, std::string_view mode, std::vector<MatchResult> results,
+                         bool hasFigures) {
         const auto count = [&](Outcome outcome) { return std::ranges::count(results, outcome, &MatchResult::outcome); };
         std::ranges::sort(results, {}, &MatchResult::seconds);
         const float median = (results[(results.size() - 1) / 2].seconds + results[results.size() / 2].seconds) / 2;
-        fmt::print("{:>5}  {:<7}  {:>4}  {:>6}  {:>10}  {:>6}  {}\n", level, mode, count(Outcome::kWin),
-                   count(Outcome::kLoss), count(Outcome::kUnfinished), ToMinutes(median), ListEnemies(results));
+        fmt::print("{:>5}  {:<7}  {:>4}  {:>6}  {:>10}  {:>6}  {}{}\n", level, mode, count(Outcome::kWin),
+                   count(Outcome::kLoss), count(Outcome::kUnfinished), ToMinutes(median),
+                   hasFigures ? ListFigures(results) : "", ListEnemies(results));
         std::fflush(stdout);
     }
 
     std::size_t seeds_;
+    bool hasFigures_;
     std::vector<MatchResult> row_;
     std::vector<MatchResult> all_;
     int complaints_ = 0;
@@ -117,6 +160,8 @@ int main(int argc, char** argv) try {
     std::uint64_t firstSeed = 1;
     unsigned jobs = std::max(std::thread::hardware_concurrency(), 1u);
     std::map<std::string, std::string> files;
+    bool hasFigures = false;
+    std::string eachFile;
 
     CLI::App parser("Plays levels of the campaign without a window, and prints how a scripted player fares in each.");
     const auto takeLevels = [&levels](const std::vector<std::string>& ranges) { levels = ParseLevels(ranges); };
@@ -129,6 +174,17 @@ int main(int argc, char** argv) try {
     AddEnumOption<Tolvane::EntityType>(parser, "--without", plan.without, "A unit that steady does without, as Spear");
     AddEnumOption<Tolvane::BoosterType>(parser, "--booster", plan.booster,
                                         "A booster that steady uses once, as Ambush");
+    const auto takeSkills = [&plan](const std::vector<std::string>& texts) {
+        for (const std::string& text : texts) plan.skills.push_back(ParseSkill(text));
+    };
+    parser.add_option_function<std::vector<std::string>>(
+        "--skill", takeSkills, "A skill that steady holds at a level instead of buying it, as Archer:0:8");
+    parser.add_flag("--figures", hasFigures,
+                    "Adds the means of the length, the player's statue health at the end (%), the soldiers it lost "
+                    "and the gold it earned");
+    parser.add_option("--each", eachFile,
+                      "A file that gets a line for each match: level, seed, outcome, seconds, "
+                      "statue health, soldiers lost, gold earned");
     parser.add_option("--document", files, "A configuration key, and the file to take its text from");
     parser.add_option("--film", plan.filmFolder, "Folder for a screenshot of every tenth second")
         ->check(CLI::ExistingDirectory);
@@ -143,8 +199,14 @@ int main(int argc, char** argv) try {
         for (plan.seed = firstSeed; plan.seed < firstSeed + seeds; ++plan.seed) plans.push_back(plan);
     }
 
-    Table table(seeds);
-    PlayMatches(plans, jobs, std::bind_front(&Table::Add, &table));
+    Table table(seeds, hasFigures);
+    std::FILE* each = eachFile.empty() ? nullptr : std::fopen(eachFile.c_str(), "w");
+    if (!eachFile.empty() && !each) throw std::runtime_error("cannot write " + eachFile);
+    PlayMatches(plans, jobs, [&table, each](const MatchPlan& match, const MatchResult& result) {
+        table.Add(match, result);
+        if (each) fmt::print(each, "{}", DescribeMatch(match, result));
+    });
+    if (each) std::fclose(each);
     table.PrintTotal();
     return table.HasComplaints() ? EXIT_FAILURE : EXIT_SUCCESS;
 } catch (const std::exception& error) {
