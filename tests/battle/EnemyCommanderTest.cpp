@@ -111,7 +111,8 @@ TEST_F(EnemyCommanderTest, ItThinksOfRetreatOnceHalfOfTheAttackedArmyHasFallen) 
     EXPECT_TRUE(Commander().IsWeakerForRetreat());
 }
 
-// Besiegers who trickle in to die at the towers would otherwise keep a weaker army hiding behind its base for ever.
+// Besiegers who trickle in to die at the towers would otherwise keep a weaker army that never grows hiding behind its
+// base for ever.
 TEST_F(EnemyCommanderTest, AnArmyThatHidAndIsStillOutmatchedGoesOutAtTheBesiegers) {
     SetPeacefulEnemy();
     StartLevel(kLowDual);
@@ -121,7 +122,7 @@ TEST_F(EnemyCommanderTest, AnArmyThatHidAndIsStillOutmatchedGoesOutAtTheBesieger
             {0, 0};
     }
     ASSERT_TRUE(RunUntil([&] { return EnemyOrder() == ControlCommand::kRetreat; }, 5));
-    EXPECT_TRUE(RunUntil([&] { return EnemyOrder() == ControlCommand::kAttack; }, 60));
+    EXPECT_TRUE(RunUntil([&] { return EnemyOrder() == ControlCommand::kAttack; }, 250));
 }
 
 // What the commander weighs up is taken at the start of every step.

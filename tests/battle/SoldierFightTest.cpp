@@ -185,6 +185,16 @@ TEST_F(SoldierFightTest, OnlyTheFrontRankOfAShieldWallGoesForward) {
     EXPECT_EQ(rear->GetPosition().XY(), rt::Vec2(27, 2));
 }
 
+// From the distance the boss keeps, a full swing that lands a stride ahead of him falls beside a statue that he
+// approached from an angle: only his stomp, every sixth swing, would reach it.
+TEST_F(SoldierFightTest, AHeavyUnitsSwingsLandOnTheStatueItAttacks) {
+    level->AllyStatue->Get<Shootable>().Weapon.reset();
+    level->EnemyAttack();
+    const rt::Vec3 statue = level->AllyStatue->GetPosition();
+    Add<Soldier>(kBoss, kEnemy, statue + rt::Vec3(3.93f, -2.1f));
+    EXPECT_TRUE(RunUntil([&] { return DamageOf(*level->AllyStatue) > 0; }, 8));
+}
+
 TEST_F(SoldierFightTest, ASoldierWithoutAWeaponClosesInAndDoesNoHarm) {
     const auto target = AddTarget(kEnemy, {30, 2});
     const auto sword = AddFighter(kSword);

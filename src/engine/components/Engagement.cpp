@@ -44,10 +44,12 @@ rt::Vec3 Engagement::GetAimPoint() const {
 
 // A whole army that came down one lane would otherwise stop on one spot before a statue, one hidden in the other.
 // Each attacker takes the next place along its front that is not yet taken, counting those who walk up to it and those
-// who hit it. (A soldier moves, and an aim beside him can lie across a base line that turns the attacker round.)
+// who hit it. (A soldier moves, and an aim beside him can lie across a base line that turns the attacker round.) A
+// giant or the boss stops far off and strikes the ground before him, which has to be the statue's own place.
 float Engagement::ChooseSideStep() const {
     constexpr std::array kSideSteps{0.0f, 0.8f, -0.8f, 1.6f, -1.6f, 0.4f, -0.4f, 1.2f, -1.2f};
     if (!enemy || enemy->Type != EntityType::kStatue || !GetEntityManager()) return 0;
+    if (GetEntity().Type == EntityType::kGiant || GetEntity().Type == EntityType::kBoss) return 0;
     const auto& receiver = enemy->Get<DamageReceiver>();
     const int taken = GetEntityManager()->PrepairManager->GetNumOfDealer(receiver) +
                       GetEntityManager()->FightManager->GetNumOfDealer(receiver);

@@ -5,6 +5,7 @@
 
 #include "engine/components/DamageDealer.hpp"
 #include "engine/components/DamageReceiver.hpp"
+#include "engine/components/Engagement.hpp"
 #include "engine/components/FactionComponent.hpp"
 #include "engine/components/Move.hpp"
 #include "engine/components/Shootable.hpp"
@@ -60,7 +61,10 @@ void HeavySoldier::TakeDamageMelee(ActionAnimation swing, rt::Vec3 target) {
     if (!IsAlive) return;
 
     rt::Vec3 landing = target;
-    if (currentRange >= kLeastFullSwingRange) {
+    // A full swing lands a stride ahead, which from the distance a heavy unit keeps can fall short of a statue's broad
+    // plinth: against a statue it lands on the statue.
+    const bool atStatue = engagement->HasLiveTarget() && engagement->enemy->Type == EntityType::kStatue;
+    if (currentRange >= kLeastFullSwingRange && !atStatue) {
         const rt::Vec3 reach = attackEffect->GetNode().position;
         landing = Get<Move>().IsFaceToForward() ? GetPosition() + reach : GetPosition() - reach;
     }
