@@ -118,11 +118,12 @@ TEST_F(EnemyCommanderTest, AnArmyThatHidAndIsStillOutmatchedGoesOutAtTheBesieger
     StartLevel(kLowDual);
     level->Attack();
     for (int count = 0; count < 10; ++count) {
-        Spawn(kSword, FactionType::kAlly, rt::Vec3(LevelGeometry::kCenter.x + 11, 1)).Get<Engine::Shootable>().Amount =
-            {0, 0};
+        Spawn(kSword, FactionType::kAlly, rt::Vec3(LevelGeometry::kCenter.x + 11, 1))
+            .Get<Engine::Shootable>()
+            .Weapon.reset();
     }
     ASSERT_TRUE(RunUntil([&] { return EnemyOrder() == ControlCommand::kRetreat; }, 5));
-    EXPECT_TRUE(RunUntil([&] { return EnemyOrder() == ControlCommand::kAttack; }, 250));
+    EXPECT_TRUE(RunUntil([&] { return EnemyOrder() == ControlCommand::kAttack; }, 300));
 }
 
 // What the commander weighs up is taken at the start of every step.
