@@ -282,7 +282,8 @@ void LevelScene::OnStatueDestroy() {
 
 // The enemy's statue usually falls far from where the player was looking, so the camera goes to watch it come down.
 void LevelScene::LookAtTheFall() {
-    if (!levelView || !panTarget) return;
+    // A duel can be ended while its level is still being built.
+    if (!levelView || !levelView->entityManager || !panTarget) return;
     const Engine::Entity* fallen = nullptr;
     for (const auto* unit : levelView->FindComponents<Engine::FactionComponent>()) {
         if (unit->IsEnemy() && unit->GetEntity().Type == EntityType::kBoss && !unit->GetEntity().IsAlive) {
