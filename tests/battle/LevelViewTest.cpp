@@ -350,7 +350,8 @@ TEST_F(LevelViewTest, InstantBoostersBringUnitsAndMendTheStatue) {
         level->ApplyBooster(booster);
     }
 
-    EXPECT_NEAR(level->GetLevelManager().GetStatuePercentHealth(kAlly), 0.85, 1e-4);
+    // The turret mends 30 % of the statue's health.
+    EXPECT_NEAR(level->GetLevelManager().GetStatuePercentHealth(kAlly), 0.6 + 0.3, 1e-4);
     for (const EntityType type : {EntityType::kHealer, kSpearLegend, kBoss}) EXPECT_THAT(Units(type), SizeIs(1));
     EXPECT_EQ(level->GetSoldierCount(), 2 + 5 + 3);
     ASSERT_THAT(Units(kSword), SizeIs(5));
