@@ -13,13 +13,6 @@
 
 namespace {
 
-drive::Commands GetAllCommands() {
-    drive::Commands commands = drive::GetBasicCommands();
-    for (drive::Command& command : drive::GetGameCommands()) commands.push_back(std::move(command));
-    for (drive::Command& command : drive::GetBattleCommands()) commands.push_back(std::move(command));
-    return commands;
-}
-
 std::string Describe(const drive::Commands& commands) {
     std::string text = fmt::format("Commands, one to a line:\n  {:34}{}\n", "include FILE [TIMES]",
                                    "run another script, once or that often");
@@ -39,7 +32,7 @@ void Drive(const rt::RunOptions& options, double pace, const std::string& script
 }  // namespace
 
 int main(int argc, char** argv) try {
-    const drive::Commands commands = GetAllCommands();
+    const drive::Commands commands = drive::GetAllCommands();
     const TemporaryFolder scratch;
     rt::RunOptions options{.dataFolder = scratch.path};
     std::uint64_t seed = 1;
