@@ -1,6 +1,7 @@
 // Saved records as a damaged or tampered save might hold them, read by a starting game and then by the screens that
-// show them. Pieces of the input, cut at each byte 1, go to the records in turn. The bytes of the piece after the
-// last record choose the screens to visit, in their order; without such a piece every screen is visited once.
+// show them. Pieces of the input, cut at each byte 1, go to the records in turn; an empty piece leaves its record
+// out. The bytes of the piece after the last record choose the screens to visit, in their order; without such a
+// piece every screen is visited once.
 //
 // An exception that escapes is a finding, except the one that stops the start-up on a record that is not the JSON it
 // should be, which names the record. A screen that does not open, or a button that is not there, only ends the visit.
@@ -53,19 +54,23 @@ constexpr Record kRecords[] = {
 /// The screens that read saved records, in the driver's commands, each from the battle tab of a quiet main menu. A
 /// line that starts with "?" may fail: it waits for a pop-up that shows only sometimes.
 constexpr std::string_view kVisits[] = {
-    // The upgrade screen and its timed queue.
+    // The upgrade screen and its timed queue, and the empire screen that it opens.
     "tap UpgradeTab\nwait 1.2\npoke DialogUpgrade/Upgrade\nwait 1.2\npoke DialogUpgrade/SkipFree\nwait 1.2",
     "tap UpgradeTab\nwait 0.3\ntap DialogUpgrade/Empire\nwait 0.5\npoke DialogEmpire/Roman\nwait 0.5\n"
     "poke DialogEmpire/Select\nwait 0.5",
+    // The hourly gift and the star track.
     "tap HourlyGift\nwait 1\npoke DialogHourlyReward/Gift1/Claim\nwait 1",
-    "tap SubscriptionGift\nwait 1\npoke DialogSubscriptionGift/Free/Gift1\nwait 1\n?poke "
-    "DialogSubscriptionDouble/Claim\n"
-    "wait 0.5",
-    "tap ShopTab\nwait 0.5\npoke DialogShop/FreeCoins\nwait 1\nleave-to-menu 10\ntap ShopTab\npoke "
-    "DialogShop/FreeGems\n"
-    "wait 1",
+    "tap SubscriptionGift\nwait 1\npoke DialogSubscriptionGift/Free/Gift1\nwait 1\n"
+    "?poke DialogSubscriptionDouble/Claim\nwait 0.5",
+    // The shops and their free cells, whose ads are watched to the end.
+    "tap ShopTab\nwait 0.5\npoke DialogShop/FreeCoins\nwait 1\nleave-to-menu 10\n"
+    "tap ShopTab\npoke DialogShop/FreeGems\nwait 1",
     "open DialogGems\nwait 0.5\npoke DialogGems/FreeGems\n?until HouseAd 2\n?wait 5.2",
     "open DialogCoins\nwait 0.5\npoke DialogCoins/FreeCoins\n?until HouseAd 2\n?wait 5.2",
+    // The booster panel, the starter pack and the settings.
+    "poke Boosters/Healer\nwait 0.5\npoke BoosterPopup/Buy\nwait 0.5",
+    "tap StarterPack\nwait 1",
+    "tap Settings\nwait 0.5\npoke DialogSettings/Language\nwait 0.5",
     // A level won and one lost: each pays, and saves.
     "tap DialogBooster/Play\n?until HouseAd 2\n?tap HouseAd/Close\n?until-gone BlockDialog 3\nwait 1.1\n"
     "until DialogBeginGame 10\nwait 0.3\ntap DialogBeginGame/Outside\nuntil-gone DialogBeginGame 3\nwait 2\n"
@@ -81,7 +86,7 @@ constexpr std::string_view kVisits[] = {
 constexpr std::string_view kTidyUp[] = {"HouseAd/Close",         "DialogNotEnough/Ok", "DialogWatchMoreCoins/Close",
                                         "DialogWatchMore/Close", "DialogGems/Close",   "DialogCoins/Close"};
 
-/// Enough to reach most screens twice, and short enough to keep the fuzzer fast.
+/// Half of the screens: enough for the order to matter, and short enough to keep the fuzzer fast.
 constexpr std::size_t kLongestTour = 6;
 
 constexpr std::string_view kStopsTheStartUp = "saved record \"";
@@ -147,8 +152,9 @@ void Play(std::string_view input) {
     const auto writeRecords = [&] {
         for (std::size_t index = 0; !rest.empty() && index < std::size(kRecords); ++index) {
             const Record& record = kRecords[index];
-            (record.enciphered ? rt::Preferences::Enciphered() : rt::Preferences::Plain())
-                .SetString(record.key, takePiece());
+            const std::string_view text = takePiece();
+            if (text.empty()) continue;
+            (record.enciphered ? rt::Preferences::Enciphered() : rt::Preferences::Plain()).SetString(record.key, text);
         }
         Tolvane::StartGame();
     };

@@ -13,7 +13,6 @@
 #include "menus/upgrade/DialogUpgrade.hpp"
 #include "monetisation/ads/AdsContoller.hpp"
 #include "monetisation/reminders/NotificationManager.hpp"
-#include "runtime/core/Log.hpp"
 #include "runtime/json/JsonRecord.hpp"
 #include "runtime/scene/Scenes.hpp"
 #include "runtime/storage/Preferences.hpp"
@@ -28,17 +27,10 @@ constexpr float kSecondsPerLevel = 120;
 /// A skill that has just been chosen shows a second more than is left, as the count starts at once.
 constexpr rt::TimeSpan kShownAhead{2 * rt::TimeSpan::kTicksPerSecond};
 
+/// A damaged record must not lock the player out of the screen; its upgrades are lost either way.
 std::vector<UpgradeTimingInfo> LoadSaved() {
-    rt::Preferences& preferences = rt::Preferences::Plain();
-    if (!preferences.Has(UpgradeControl::upgradeInfoPrefKey)) return {};
-    const std::string text = preferences.GetString(UpgradeControl::upgradeInfoPrefKey);
-    try {
-        return rt::ParseJson<std::vector<UpgradeTimingInfo>>(text, UpgradeControl::upgradeInfoPrefKey);
-    } catch (const std::exception& fault) {
-        // A damaged record must not lock the player out of the screen; its upgrades are lost either way.
-        rt::log::Error("[UpgradeControl] The saved upgrades cannot be read: {}", fault.what());
-        return {};
-    }
+    return rt::ParseSavedPart<std::vector<UpgradeTimingInfo>>(
+        rt::Preferences::Plain().GetString(UpgradeControl::upgradeInfoPrefKey), UpgradeControl::upgradeInfoPrefKey);
 }
 
 void Save(const std::vector<UpgradeTimingInfo>& upgrades) {
