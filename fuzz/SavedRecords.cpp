@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -51,36 +52,57 @@ constexpr Record kRecords[] = {
     {false, "ApplicationOpenMetadata"},
 };
 
-/// The screens that read saved records, in the driver's commands, each from the battle tab of a quiet main menu. A
-/// line that starts with "?" may fail: it waits for a pop-up that shows only sometimes.
-constexpr std::string_view kVisits[] = {
-    // The upgrade screen and its timed queue, and the empire screen that it opens.
-    "tap UpgradeTab\nwait 1.2\npoke DialogUpgrade/Upgrade\nwait 1.2\npoke DialogUpgrade/SkipFree\nwait 1.2",
-    "tap UpgradeTab\nwait 0.3\ntap DialogUpgrade/Empire\nwait 0.5\npoke DialogEmpire/Roman\nwait 0.5\n"
-    "poke DialogEmpire/Select\nwait 0.5",
-    // The hourly gift and the star track.
-    "tap HourlyGift\nwait 1\npoke DialogHourlyReward/Gift1/Claim\nwait 1",
-    "tap SubscriptionGift\nwait 1\npoke DialogSubscriptionGift/Free/Gift1\nwait 1\n"
-    "?poke DialogSubscriptionDouble/Claim\nwait 0.5",
-    // The shops and their free cells, whose ads are watched to the end.
-    "tap ShopTab\nwait 0.5\npoke DialogShop/FreeCoins\nwait 1\nleave-to-menu 10\n"
-    "tap ShopTab\npoke DialogShop/FreeGems\nwait 1",
-    "open DialogGems\nwait 0.5\npoke DialogGems/FreeGems\n?until HouseAd 2\n?wait 5.2",
-    "open DialogCoins\nwait 0.5\npoke DialogCoins/FreeCoins\n?until HouseAd 2\n?wait 5.2",
-    // The booster panel, the starter pack and the settings.
-    "poke Boosters/Healer\nwait 0.5\npoke BoosterPopup/Buy\nwait 0.5",
-    "tap StarterPack\nwait 1",
-    "tap Settings\nwait 0.5\npoke DialogSettings/Language\nwait 0.5",
-    // A level won and one lost: each pays, and saves.
-    "tap DialogBooster/Play\n?until HouseAd 2\n?tap HouseAd/Close\n?until-gone BlockDialog 3\nwait 1.1\n"
-    "until DialogBeginGame 10\nwait 0.3\ntap DialogBeginGame/Outside\nuntil-gone DialogBeginGame 3\nwait 2\n"
-    "hit-statue Enemy 100\nuntil DialogVictoryAnim 10\n?until HouseAd 10\n?tap HouseAd/Close\n"
-    "until DialogVictory 10\ntap DialogVictory/Next",
-    "tap DialogBooster/Play\n?until HouseAd 2\n?tap HouseAd/Close\n?until-gone BlockDialog 3\nwait 1.1\n"
-    "until DialogBeginGame 10\nwait 0.3\ntap DialogBeginGame/Outside\nuntil-gone DialogBeginGame 3\nwait 2\n"
-    "hit-statue Ally 100\nuntil DialogDefeatedAnim 10\n?until HouseAd 10\n?tap HouseAd/Close\n"
-    "until DialogDefeated 10",
+// The screens that read saved records, as lines for the driver, each from the battle tab of a quiet main menu. A
+// line that starts with "?" may fail: it waits for a pop-up that shows only sometimes.
+
+constexpr std::string_view kUpgrades[] = {
+    "tap UpgradeTab", "wait 1.2", "poke DialogUpgrade/Upgrade", "wait 1.2", "poke DialogUpgrade/SkipFree", "wait 1.2"};
+constexpr std::string_view kEmpire[] = {"tap UpgradeTab",          "wait 0.3", "tap DialogUpgrade/Empire", "wait 0.5",
+                                        "poke DialogEmpire/Roman", "wait 0.5", "poke DialogEmpire/Select", "wait 0.5"};
+constexpr std::string_view kHourlyGift[] = {"tap HourlyGift", "wait 1", "poke DialogHourlyReward/Gift1/Claim",
+                                            "wait 1"};
+constexpr std::string_view kStarTrack[] = {"tap SubscriptionGift",
+                                           "wait 1",
+                                           "poke DialogSubscriptionGift/Free/Gift1",
+                                           "wait 1",
+                                           "?poke DialogSubscriptionDouble/Claim",
+                                           "wait 0.5"};
+constexpr std::string_view kShopTab[] = {"tap ShopTab",      "wait 0.5",    "poke DialogShop/FreeCoins", "wait 1",
+                                         "leave-to-menu 10", "tap ShopTab", "poke DialogShop/FreeGems",  "wait 1"};
+// The free cells of the shops that open over any screen, their ads watched to the end.
+constexpr std::string_view kGemShop[] = {"open DialogGems", "wait 0.5", "poke DialogGems/FreeGems", "?until HouseAd 2",
+                                         "?wait 5.2"};
+constexpr std::string_view kCoinShop[] = {"open DialogCoins", "wait 0.5", "poke DialogCoins/FreeCoins",
+                                          "?until HouseAd 2", "?wait 5.2"};
+constexpr std::string_view kBoosters[] = {"poke Boosters/Healer", "wait 0.5", "poke BoosterPopup/Buy", "wait 0.5"};
+constexpr std::string_view kStarterPack[] = {"tap StarterPack", "wait 1"};
+constexpr std::string_view kSettings[] = {"tap Settings", "wait 0.5", "poke DialogSettings/Language", "wait 0.5"};
+// A level won and one lost: each pays, and saves.
+constexpr std::string_view kIntoLevel[] = {"tap DialogBooster/Play",
+                                           "?until HouseAd 2",
+                                           "?tap HouseAd/Close",
+                                           "?until-gone BlockDialog 3",
+                                           "wait 1.1",
+                                           "until DialogBeginGame 10",
+                                           "wait 0.3",
+                                           "tap DialogBeginGame/Outside",
+                                           "until-gone DialogBeginGame 3",
+                                           "wait 2"};
+constexpr std::string_view kWin[] = {"hit-statue Enemy 100", "until DialogVictoryAnim 10", "?until HouseAd 10",
+                                     "?tap HouseAd/Close",   "until DialogVictory 10",     "tap DialogVictory/Next"};
+constexpr std::string_view kLose[] = {"hit-statue Ally 100", "until DialogDefeatedAnim 10", "?until HouseAd 10",
+                                      "?tap HouseAd/Close", "until DialogDefeated 10"};
+
+using Lines = std::span<const std::string_view>;
+
+struct Visit {
+    Lines lines;
+    Lines then;
 };
+
+constexpr Visit kVisits[] = {{kUpgrades},    {kEmpire},   {kHourlyGift},      {kStarTrack},
+                             {kShopTab},     {kGemShop},  {kCoinShop},        {kBoosters},
+                             {kStarterPack}, {kSettings}, {kIntoLevel, kWin}, {kIntoLevel, kLose}};
 
 /// What a visit may leave open above the main menu, where the way back to it does not look.
 constexpr std::string_view kTidyUp[] = {"HouseAd/Close",         "DialogNotEnough/Ok", "DialogWatchMoreCoins/Close",
@@ -119,14 +141,16 @@ bool Run(std::string_view line, drive::Game& game, const drive::Commands& comman
 }
 
 /// Answers whether the visit ended at a quiet main menu.
-bool Visit(std::string_view visit, drive::Game& game, const drive::Commands& commands) {
-    while (!visit.empty()) {
-        std::string_view line = visit.substr(0, visit.find('\n'));
-        visit.remove_prefix(std::min(visit.size(), line.size() + 1));
-        const bool mayFail = line.starts_with('?');
-        if (mayFail) line.remove_prefix(1);
-        if (!Run(line, game, commands) && !mayFail) break;
-    }
+bool Make(const Visit& visit, drive::Game& game, const drive::Commands& commands) {
+    const auto follow = [&](Lines lines) {
+        for (std::string_view line : lines) {
+            const bool mayFail = line.starts_with('?');
+            if (mayFail) line.remove_prefix(1);
+            if (!Run(line, game, commands) && !mayFail) return false;
+        }
+        return true;
+    };
+    if (follow(visit.lines)) follow(visit.then);
     // One closed may bring up the next, such as the offer of more after an ad.
     for (bool hasTapped = true; hasTapped;) {
         hasTapped = false;
@@ -176,7 +200,7 @@ void Play(std::string_view input) {
         for (std::size_t index = 0; index < std::size(kVisits); ++index) tour += static_cast<char>(index);
     }
     for (const char choice : tour) {
-        if (!Visit(kVisits[static_cast<unsigned char>(choice) % std::size(kVisits)], *game, commands)) return;
+        if (!Make(kVisits[static_cast<unsigned char>(choice) % std::size(kVisits)], *game, commands)) return;
     }
 }
 
