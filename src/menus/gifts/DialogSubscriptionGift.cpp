@@ -222,7 +222,7 @@ void DialogSubscriptionGift::UpdateInfoFromConfig() {
     fill(vipGiftInfos, Engine::SubscriptionType::kVip);
 }
 
-rt::Picture DialogSubscriptionGift::GetIcon(const Engine::ElementReward& element) const {
+rt::Picture DialogSubscriptionGift::GetIcon(const Engine::Subscription::ElementReward& element) const {
     switch (element.GetRewardType()) {
         case RewardType::kGold:
             return icons[element.Amount >= 1000 ? 1 : 0];
