@@ -93,6 +93,9 @@ constexpr std::string_view kWin[] = {"hit-statue Enemy 100", "until DialogVictor
 constexpr std::string_view kLose[] = {"hit-statue Ally 100", "until DialogDefeatedAnim 10", "?until HouseAd 10",
                                       "?tap HouseAd/Close", "until DialogDefeated 10"};
 
+// An hour away, and the records as this run wrote them read again.
+constexpr std::string_view kRestart[] = {"restart 3600", "until-menu"};
+
 using Lines = std::span<const std::string_view>;
 
 struct Visit {
@@ -100,15 +103,15 @@ struct Visit {
     Lines then;
 };
 
-constexpr Visit kVisits[] = {{kUpgrades},    {kEmpire},   {kHourlyGift},      {kStarTrack},
-                             {kShopTab},     {kGemShop},  {kCoinShop},        {kBoosters},
-                             {kStarterPack}, {kSettings}, {kIntoLevel, kWin}, {kIntoLevel, kLose}};
+constexpr Visit kVisits[] = {{kUpgrades},        {kEmpire},           {kHourlyGift}, {kStarTrack},   {kShopTab},
+                             {kGemShop},         {kCoinShop},         {kBoosters},   {kStarterPack}, {kSettings},
+                             {kIntoLevel, kWin}, {kIntoLevel, kLose}, {kRestart}};
 
 /// What a visit may leave open above the main menu, where the way back to it does not look.
 constexpr std::string_view kTidyUp[] = {"HouseAd/Close",         "DialogNotEnough/Ok", "DialogWatchMoreCoins/Close",
                                         "DialogWatchMore/Close", "DialogGems/Close",   "DialogCoins/Close"};
 
-/// Half of the screens: enough for the order to matter, and short enough to keep the fuzzer fast.
+/// About half of the visits: enough for their order to matter, and few enough to keep the fuzzer fast.
 constexpr std::size_t kLongestTour = 6;
 
 constexpr std::string_view kStopsTheStartUp = "saved record \"";
@@ -173,13 +176,16 @@ void Play(std::string_view input) {
         rest.remove_prefix(std::min(rest.size(), piece.size() + 1));
         return piece;
     };
+    // Only into the first run: a restart reads what the game itself wrote.
+    bool hasWritten = false;
     const auto writeRecords = [&] {
-        for (std::size_t index = 0; !rest.empty() && index < std::size(kRecords); ++index) {
+        for (std::size_t index = 0; !hasWritten && !rest.empty() && index < std::size(kRecords); ++index) {
             const Record& record = kRecords[index];
             const std::string_view text = takePiece();
             if (text.empty()) continue;
             (record.enciphered ? rt::Preferences::Enciphered() : rt::Preferences::Plain()).SetString(record.key, text);
         }
+        hasWritten = true;
         Tolvane::StartGame();
     };
 
