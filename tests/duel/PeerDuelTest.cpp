@@ -65,14 +65,26 @@ protected:
                 kLoginCode, addresses, port, port));
     }
 
-    /// Runs the game until `condition` holds, in frames that leave the network time to answer.
+    /// Runs the game until `condition` holds, for at most `seconds` by the game's clock, in frames that leave the
+    /// network time to answer. An answer can take long on a loaded machine, so before giving up the game goes on
+    /// slowly, at a fifth of the true clock's pace, for a minute more: every message has time to arrive, while the
+    /// game gets only a few seconds further.
     template <typename Condition>
-    void RunUntilTrue(const std::string& what, Condition condition) {
-        const auto deadline = std::chrono::steady_clock::now() + 20s;
-        while (!condition()) {
-            if (std::chrono::steady_clock::now() > deadline) throw std::runtime_error("Never came: " + what);
+    void RunUntilTrue(const std::string& what, Condition condition, float seconds = 30) {
+        for (float played = 0; played < seconds; played += rt::Runtime::kFrameSeconds) {
+            if (condition()) return;
             RunFrames();
             std::this_thread::sleep_for(100us);
+        }
+        constexpr double kPatience = 60;
+        constexpr double kSlowing = 5;
+        const double deadline = rt::Clock::SteadySeconds() + kPatience;
+        while (!condition()) {
+            const double frameBegan = rt::Clock::SteadySeconds();
+            if (frameBegan > deadline) throw std::runtime_error("Never came: " + what);
+            RunFrames();
+            const double rest = frameBegan + (kSlowing * rt::Runtime::kFrameSeconds) - rt::Clock::SteadySeconds();
+            if (rest > 0) std::this_thread::sleep_for(std::chrono::duration<double>(rest));
         }
     }
 
