@@ -5,8 +5,10 @@
 
 #include <asio/io_context.hpp>
 #include <asio/ip/tcp.hpp>
+#include <cctype>
 #include <chrono>
 #include <cmath>
+#include <fstream>
 #include <limits>
 #include <thread>
 
@@ -492,6 +494,28 @@ TEST_F(PeerDuelTest, AnObjectsChangesGoOutAtMostFiveTimesASecondAndOnlyWhenTheyA
     RunSeconds(0.3f);
     Settle();
     EXPECT_EQ(ListReceived(GetOwnStatueId()), (std::vector<std::string>{"10=GoBack"}));
+}
+
+TEST_F(PeerDuelTest, TheHubsSpareToolsFindUnitsByIdDrawNewIdsAndKeepALog) {
+    const EntityPvp* statue = Hub().GetEntity(GetOwnStatueId());
+    ASSERT_TRUE(statue);
+    EXPECT_EQ(Hub().GetEntityPosition(GetOwnStatueId()), statue->GetPosition());
+    EXPECT_EQ(Hub().GetEntityPosition("nobody"), rt::Vec3{});
+    EXPECT_TRUE(WasLogged("Null entity with id: nobody"));
+
+    const std::string id = EntityPvpManager::GetRandomEntityID();
+    EXPECT_EQ(id.size(), 12U);
+    EXPECT_TRUE(std::ranges::all_of(id, [](unsigned char letter) { return std::isalnum(letter) != 0; })) << id;
+    EXPECT_NE(EntityPvpManager::GetRandomEntityID(), id);
+
+    EntityPvpManager::WriteToFile({{DuelField::ENTITY_ID, std::string("A")}, {DuelField::CP, 1}});
+    EntityPvpManager::WriteToFile({{DuelField::ENTITY_ID, std::string("B")}});
+    std::ifstream log(rt::os::RunDataFolder() + "/log.txt");
+    std::vector<rt::Json> lines;
+    for (std::string line; std::getline(log, line);) lines.push_back(rt::Json::Parse(line));
+    ASSERT_EQ(lines.size(), 2U);
+    EXPECT_EQ(lines[0][DuelField::ENTITY_ID].AsString(), "A");
+    EXPECT_EQ(lines[1][DuelField::ENTITY_ID].AsString(), "B");
 }
 
 }  // namespace
