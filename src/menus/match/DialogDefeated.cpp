@@ -202,7 +202,7 @@ void DialogDefeated::Build() {
 void DialogDefeated::BuildOffer(ui::Stack& panel) {
     constexpr rt::Vec2 kButtonSize{128, 54};
 
-    auto& cells = ui::AddRow(panel, "Bonuses", 26).Padded({0, 0, 0, 10});
+    auto& cells = ui::AddRow(panel, "Bonuses", 18).Padded({0, 0, 0, 10});
     for (std::size_t index = 0; index < kBonusCount; ++index) {
         const Offer& offer = OfferOf(static_cast<DefeatBonus>(index));
         defeatedButton.emplace_back(DefeatedButton::AddTo(cells.GetNode(), *this, offer.bonus, offer.name,
