@@ -40,7 +40,7 @@ HourlyGiftRewardTab& HourlyGiftRewardTab::AddTo(ui::Parent parent, std::string n
     kit::Tag& timer = kit::PriceTag(state, "Timer", kit::Icon("clock"));
     tab.notReadyPanel = timer.GetNode();
     tab.timingText = timer.label;
-    ui::Stack& claimed = ui::AddRow(state, "Claimed", 4);
+    ui::Stack& claimed = ui::AddRow(state, "Claimed", 4).FillWidth();
     ui::AddImage(claimed, "Check", kit::Icon("check")).Sized(30);
     kit::Text(claimed, "Text", "hourly_claimed", kit::kBody.Colored(kit::kGain));
     tab.clamedPanel = claimed.GetNode();
