@@ -8,6 +8,7 @@
 #include <span>
 #include <vector>
 
+#include "runtime/audio/Decoder.hpp"
 #include "runtime/audio/Voice.hpp"
 
 namespace rt::audio {
@@ -23,6 +24,8 @@ class Mixer {
 public:
     /// It is heard once its samples are ready, and until they end or it is stopped.
     void Start(std::shared_ptr<Voice> voice, std::shared_future<Samples> samples);
+    /// Decodes as it plays, on the thread that renders.
+    void Start(std::shared_ptr<Voice> voice, std::unique_ptr<Decoder> stream);
 
     void Render(std::span<std::int16_t> output);
 
@@ -33,17 +36,22 @@ private:
     struct Channel {
         std::shared_ptr<Voice> voice;
         std::shared_future<Samples> samples;
+        std::unique_ptr<Decoder> stream;
         float left = 0;
         float right = 0;
         std::size_t position = 0;
         bool finished = false;
     };
 
+    void Start(Channel channel);
     void Add(Channel& channel);
+    /// Fills `block_` with what the channel plays next, silence after its end, and answers whether it has ended.
+    bool Fill(Channel& channel);
 
     std::mutex mutex_;
     std::vector<Channel> channels_;
     std::vector<float> sum_;
+    Samples block_;
     float limit_ = 1;
     /// The last `kLookahead` frames of the sum, and how far below 1 each of them needs the gain, by frame number.
     std::array<std::array<float, 2>, kLookahead> late_{};
