@@ -7,6 +7,7 @@
 #include "runtime/render/ParticleEmitter.hpp"
 #include "runtime/render/Screen.hpp"
 #include "runtime/render/Sprite.hpp"
+#include "runtime/render/Svg.hpp"
 #include "runtime/render/Trail.hpp"
 #include "runtime/render/WorldText.hpp"
 #include "runtime/scene/Scenes.hpp"
@@ -90,6 +91,27 @@ TEST_F(DrawingTest, PicturesStandUprightAndStaySharpWhenEnlarged) {
     EXPECT_THAT(frame.At({198, 151}), Looks(kRed));
     EXPECT_THAT(frame.At({201, 151}), Looks(rt::kWhite));
     EXPECT_THAT(frame.At({198, 148}), Looks(rt::kWhite));
+}
+
+TEST_F(DrawingTest, ALargePictureIsRasterisedWholeRowForRow) {
+    // Stripes of 64 rows at twice the picture's size, across the bands that a large picture is rasterised in.
+    constexpr std::array kStripes{kRed, kGreen, kBlue, rt::kWhite, kRed, kBlue, kGreen, rt::kWhite, kBlue, kRed};
+    std::string shapes;
+    for (std::size_t stripe = 0; stripe < kStripes.size(); ++stripe) {
+        const Color& color = kStripes[stripe];
+        shapes += fmt::format(R"(<rect y="{}" width="100" height="32" fill="#{:02x}{:02x}{:02x}"/>)", 32 * stripe,
+                              static_cast<int>(color.r * 255), static_cast<int>(color.g * 255),
+                              static_cast<int>(color.b * 255));
+    }
+    WriteSvg("striped", fmt::format(R"(<svg width="100" height="320" viewBox="0 0 100 320">{}</svg>)", shapes));
+    const rt::SdlPtr<SDL_Surface> surface = rt::Svg(folder.path + "/striped").Rasterise(200, 640);
+    ASSERT_EQ(surface->h, 640);
+    for (int row = 0; row < surface->h; ++row) {
+        const auto* pixel = static_cast<const Uint8*>(surface->pixels) + row * surface->pitch + 100 * 4;
+        const Color& expected = kStripes[static_cast<std::size_t>(row / 64)];
+        ASSERT_THAT(Color::Hex(pixel[0] << 16 | pixel[1] << 8 | pixel[2]), Looks(expected)) << "row " << row;
+        ASSERT_EQ(pixel[3], 255) << "row " << row;
+    }
 }
 
 TEST_F(DrawingTest, SlicedPicturesKeepTheirBorders) {
