@@ -187,6 +187,24 @@ TEST_F(DrawingTest, MixedDrawablesShareOneCallAndAreRasterisedOnce) {
     EXPECT_EQ(second.rasterised, 0);
 }
 
+TEST_F(DrawingTest, ANewSceneFreesTheLargePicturesOfTheInterfaceButNotItsPages) {
+    const rt::Picture backdrop = WriteSvg("backdrop", R"(<svg width="400" height="300" viewBox="0 0 400 300">
+                                                         <rect width="400" height="300" fill="#ff0000"/></svg>)");
+    const rt::Object painting;
+    rt::GetDisplay().onDrawInterface.Add(painting, [&](rt::Painter& painter) {
+        painter.Draw({}, backdrop, rt::Rect{-200, -150, 800, 600});
+        painter.Draw(rt::Affine::Place(kMiddle, 0, {1, 1}), white);
+    });
+    EXPECT_EQ(rt::GetDisplay().Present().rasterised, 2);
+    EXPECT_EQ(rt::GetDisplay().Present().rasterised, 0);
+
+    rt::RegisterScene("Next", [](rt::Node&) {});
+    rt::LoadScene("Next");
+    RunFrames();
+    EXPECT_EQ(rt::GetDisplay().Present().rasterised, 1);
+    EXPECT_THAT(rt::GetDisplay().Capture().At({20, 20}), Looks(kRed));
+}
+
 TEST_F(DrawingTest, FollowsANewScreenSize) {
     AddSprite(rt::SceneRoot(), {}, kRed);
     rt::GetDisplay().Present();

@@ -90,6 +90,10 @@ void Atlas::Clear() {
     lastPage_ = 0;
 }
 
+void Atlas::ReleaseLarge() {
+    std::erase_if(pictures_, [](const auto& item) { return item.second.ownTexture && item.second.lastUse > 0; });
+}
+
 void Atlas::Trim() {
     // Room on a page cannot be given back piece by piece; what is still in use returns with the next frame.
     if (pages_.size() > kPagesKept) return Clear();
@@ -166,7 +170,10 @@ const Patch& Atlas::GetWhite() {
 }
 
 void Atlas::AddPage() {
-    const int side = PageSide();
+    // What overflows the first page is usually little. The interface keeps whole pages, so as not to start afresh
+    // too soon.
+    const bool isHalf = options.fewOnPages || (!pages_.empty() && !options.trims);
+    const int side = isHalf ? PageSide() / 2 : PageSide();
     Page& page = pages_.emplace_back(Page{batcher_.MakeTexture(side, side), side, ShelfPacker(side)});
 
     constexpr int kWhiteSide = 4;

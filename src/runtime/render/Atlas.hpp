@@ -31,6 +31,8 @@ public:
         bool oversamples = false;
         /// Frees what has not been drawn for a while, once much has gathered.
         bool trims = false;
+        /// Has few small pictures, most of its own being large: its pages are half the side.
+        bool fewOnPages = false;
     };
 
     Atlas(Batcher& batcher, Options options) : options(options), batcher_(batcher) {}
@@ -41,6 +43,9 @@ public:
     /// so that dragging the window's edge stays smooth.
     void BeginFrame(float baseScale);
     void Clear();
+    /// Frees the large pictures that have been drawn so far: those of a screen that is gone. What is still in use
+    /// comes back when it is next drawn.
+    void ReleaseLarge();
 
     /// The step at which something drawn at `scale` is rasterised.
     float RoundScale(float scale) const { return ScaleOfStep(StepOf(scale)); }

@@ -9,6 +9,7 @@
 #include "runtime/render/Screen.hpp"
 #include "runtime/render/Window.hpp"
 #include "runtime/render/WorldPass.hpp"
+#include "runtime/scene/Scenes.hpp"
 
 namespace rt {
 namespace {
@@ -24,12 +25,18 @@ float WorldScaleOf(const Camera& camera) { return camera.GetPixelsPerUnit() * kW
 struct Display::Graphics {
     Window window;
     Batcher batcher{window.GetRenderer()};
-    Atlas backdropAtlas{batcher, {.preparesHidden = !GetRunOptions().headless}};
+    Atlas backdropAtlas{batcher, {.preparesHidden = !GetRunOptions().headless, .fewOnPages = true}};
     Atlas worldAtlas{batcher, {.preparesHidden = !GetRunOptions().headless, .oversamples = true}};
     Atlas interfaceAtlas{batcher, {.trims = true}};
     WorldPass world;
     Ref<Camera> camera;
     bool hadCamera = false;
+    /// The interface's large pictures belong to a screen, most of all its backdrop, and go with it.
+    Object sceneWatch;
+
+    Graphics() {
+        OnSceneLoaded().Add(sceneWatch, [this](const Node&) { interfaceAtlas.ReleaseLarge(); });
+    }
 
     void PrepareWorldAtlases(Camera* main) {
         for (Atlas* atlas : {&backdropAtlas, &worldAtlas}) {
