@@ -1,6 +1,8 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include <thread>
+
 #include "runtime/core/Assets.hpp"
 #include "runtime/render/Camera.hpp"
 #include "runtime/render/Display.hpp"
@@ -203,6 +205,23 @@ TEST_F(DrawingTest, ANewSceneFreesTheLargePicturesOfTheInterfaceButNotItsPages) 
     RunFrames();
     EXPECT_EQ(rt::GetDisplay().Present().rasterised, 1);
     EXPECT_THAT(rt::GetDisplay().Capture().At({20, 20}), Looks(kRed));
+}
+
+TEST_F(DrawingTest, APictureForTheInterfaceIsPreparedAtTheScaleItIsDrawnAt) {
+    const rt::Picture backdrop = WriteSvg("prepared", R"(<svg width="400" height="400" viewBox="0 0 400 400">
+                                                         <rect width="400" height="200" fill="#ff0000"/></svg>)");
+    // 0.5 pixels to a layout unit: drawn over 800 x 600 layout units, it covers the screen.
+    rt::GetDisplay().Present();
+    rt::GetDisplay().PrepareForInterface(backdrop, {800, 800});
+    rt::GetDisplay().Present();
+    std::this_thread::sleep_for(std::chrono::seconds(1));  // Far longer than it takes.
+    rt::GetDisplay().Present();
+
+    const rt::Object painting;
+    rt::GetDisplay().onDrawInterface.Add(
+        painting, [&](rt::Painter& painter) { painter.Draw({}, backdrop, rt::Rect{0, 0, 400, 400}); });
+    EXPECT_EQ(rt::GetDisplay().Present().rasterised, 0);
+    EXPECT_THAT(rt::GetDisplay().Capture().At({200, 280}), Looks(kRed));
 }
 
 TEST_F(DrawingTest, FollowsANewScreenSize) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <future>
 #include <unordered_map>
 #include <vector>
 
@@ -51,6 +52,9 @@ public:
     float RoundScale(float scale) const { return ScaleOfStep(StepOf(scale)); }
 
     const Patch& GetPicture(Picture picture, float scale);
+    /// Starts rasterising a picture on a thread of its own, so that it is ready when it is first drawn at `scale`.
+    /// Once it is, it is stored in the next frame's beginning, one picture a frame.
+    void Prepare(Picture picture, float scale);
     const Patch& GetGlyph(const TextLayout::Glyph& glyph, int pixelSize, int outline);
     /// Plain white, on the page that was used last.
     const Patch& GetWhite();
@@ -68,9 +72,14 @@ private:
         std::size_t page = 0;
         SdlPtr<SDL_Texture> ownTexture;
         int ownPixels = 0;
-        std::uint64_t lastUse = 0;
+        std::uint64_t lastUse = 0;  ///< 0 until it is drawn.
+        std::future<SdlPtr<SDL_Surface>> rasterising;
     };
 
+    static std::uint64_t KeyOf(Picture picture, int step);
+    std::future<SdlPtr<SDL_Surface>> Rasterise(Picture picture, int step, std::launch policy) const;
+    void Finish(Entry& entry);
+    void FinishOnePrepared();
     int StepOf(float scale) const;
     float ScaleOfStep(int step) const;
     int PageSide() const;
@@ -83,6 +92,7 @@ private:
     std::vector<Page> pages_;
     std::unordered_map<std::uint64_t, Entry> pictures_;
     std::unordered_map<std::uint64_t, Entry> glyphs_;
+    std::vector<std::uint64_t> preparing_;
     std::size_t lastPage_ = 0;
     float baseScale_ = 0;
     float wantedScale_ = 0;

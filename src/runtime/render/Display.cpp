@@ -79,6 +79,10 @@ FrameStats Display::DrawFrame() {
     Camera* camera = Camera::FindMain();
     graphics.PrepareWorldAtlases(camera);
     graphics.interfaceAtlas.BeginFrame(GetScreen().PixelsPerLayoutUnit());
+    for (const auto& [picture, layoutSize] : std::exchange(toPrepare_, {})) {
+        const float stretch = std::max(layoutSize.x / picture.GetSize().x, layoutSize.y / picture.GetSize().y);
+        graphics.interfaceAtlas.Prepare(picture, GetScreen().PixelsPerLayoutUnit() * stretch);
+    }
     graphics.batcher.BeginFrame(GetScreen().size, camera ? camera->background : kBlack);
 
     if (camera) {
@@ -133,6 +137,10 @@ void Display::SaveScreenshot(const std::string& path) {
     if (!surface || IMG_SavePNG(surface.get(), path.c_str()) != 0) {
         throw std::runtime_error(fmt::format("Cannot write {}: {}", path, SDL_GetError()));
     }
+}
+
+void Display::PrepareForInterface(const Picture& picture, Vec2 layoutSize) {
+    if (picture && (graphics_ || !GetRunOptions().headless)) toPrepare_.emplace_back(picture, layoutSize);
 }
 
 void Display::PreloadForWorld(const Picture& picture, float scale) {
