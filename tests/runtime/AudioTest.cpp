@@ -125,33 +125,38 @@ TEST_F(AudioTest, AMonoClipIsDecodedOnBothSidesToItsLengthAndAgainAfterARewind) 
     EXPECT_TRUE(std::equal(block.begin(), block.end(), whole.begin()));
 }
 
-TEST_F(AudioTest, AStreamedClipSoundsAsTheKeptOneAlsoWhereItLoops) {
+TEST_F(AudioTest, AStreamedClipSoundsAsTheKeptOneInStereoOrMonoAlsoWhereItLoops) {
     const ClipPtr clip = LoadClip("Audio/UISFX_Tap");
-    Samples kept(2 * static_cast<std::size_t>(std::lround(clip->seconds * kSampleRate)));
-    kept.resize(Decoder(clip).Read(kept));
+    ASSERT_EQ(clip->channels, 1);
+    Samples stereo(2 * static_cast<std::size_t>(std::lround(clip->seconds * kSampleRate)));
+    stereo.resize(Decoder(clip).Read(stereo));
+    Samples mono;
+    for (std::size_t index = 0; index < stereo.size(); index += 2) mono.push_back(stereo[index]);
+
     // Quiet enough that the limiter never acts, so that each frame is heard as it was decoded.
-    Mixer fromKept;
-    Mixer fromStream;
-    for (Mixer* mixer : {&fromKept, &fromStream}) {
+    std::array<Mixer, 3> mixers;
+    for (Mixer& mixer : mixers) {
         const auto voice = std::make_shared<Voice>();
         voice->left = voice->right = 0.5f;
         voice->looping = true;
-        if (mixer == &fromKept) {
-            std::promise<Samples> decoded;
-            decoded.set_value(kept);
-            mixer->Start(voice, decoded.get_future());
+        if (&mixer == &mixers[0]) {
+            mixer.Start(voice, std::make_unique<Decoder>(clip));
         } else {
-            mixer->Start(voice, std::make_unique<Decoder>(clip));
+            std::promise<Samples> decoded;
+            decoded.set_value(&mixer == &mixers[1] ? stereo : mono);
+            mixer.Start(voice, decoded.get_future(), &mixer == &mixers[1] ? 2 : 1);
         }
     }
-    Samples heardKept(2048);
-    Samples heardStream(2048);
-    for (std::size_t block = 0; block < 2 * kept.size() / heardKept.size() + 2; ++block) {
-        fromKept.Render(heardKept);
-        fromStream.Render(heardStream);
-        ASSERT_EQ(heardKept, heardStream) << "block " << block;
+    std::array<Samples, 3> heard;
+    for (std::size_t block = 0; block < 2 * stereo.size() / 2048 + 2; ++block) {
+        for (std::size_t index = 0; index < mixers.size(); ++index) {
+            heard[index].assign(2048, 0);
+            mixers[index].Render(heard[index]);
+        }
+        ASSERT_EQ(heard[0], heard[1]) << "block " << block;
+        ASSERT_EQ(heard[0], heard[2]) << "block " << block;
     }
-    EXPECT_TRUE(std::ranges::any_of(heardStream, [](std::int16_t sample) { return sample != 0; }));
+    EXPECT_TRUE(std::ranges::any_of(heard[0], [](std::int16_t sample) { return sample != 0; }));
 }
 
 }  // namespace

@@ -20,8 +20,12 @@ constexpr std::size_t kMostChannels = 48;
 
 }  // namespace
 
-void Mixer::Start(std::shared_ptr<Voice> voice, std::shared_future<Samples> samples) {
-    Start({.voice = voice, .samples = std::move(samples), .left = voice->left, .right = voice->right});
+void Mixer::Start(std::shared_ptr<Voice> voice, std::shared_future<Samples> samples, int channels) {
+    Start({.voice = voice,
+           .samples = std::move(samples),
+           .channels = channels,
+           .left = voice->left,
+           .right = voice->right});
 }
 
 void Mixer::Start(std::shared_ptr<Voice> voice, std::unique_ptr<Decoder> stream) {
@@ -72,7 +76,7 @@ void Mixer::Add(Channel& channel) {
     const bool held = stopped || voice.paused;
     const float fromLeft = std::exchange(channel.left, held ? 0 : voice.left.load());
     const float fromRight = std::exchange(channel.right, held ? 0 : voice.right.load());
-    const bool isEmpty = !channel.stream && channel.samples.get().size() < 2;
+    const bool isEmpty = !channel.stream && channel.samples.get().size() < static_cast<std::size_t>(channel.channels);
     channel.finished = stopped || isEmpty;
     if (isEmpty || (held && fromLeft == 0 && fromRight == 0)) return;
 
@@ -94,6 +98,14 @@ bool Mixer::Fill(Channel& channel) {
         std::size_t read = 0;
         if (channel.stream) {
             read = channel.stream->Read(rest);
+        } else if (channel.channels == 1) {
+            const Samples& samples = channel.samples.get();
+            const std::size_t frames = std::min(rest.size() / 2, samples.size() - channel.position);
+            for (std::size_t frame = 0; frame < frames; ++frame) {
+                rest[2 * frame] = rest[2 * frame + 1] = samples[channel.position + frame];
+            }
+            channel.position += frames;
+            read = 2 * frames;
         } else {
             const Samples& samples = channel.samples.get();
             read = std::min(rest.size(), samples.size() - samples.size() % 2 - channel.position);

@@ -23,12 +23,18 @@ constexpr float kLongestKeptClip = 20;
 constexpr int kChannels = 2;
 constexpr int kBlockFrames = 1024;
 
-/// The whole of a short clip.
+/// The whole of a short clip, in its own channels.
 Samples Decode(const ClipPtr& clip) {
     try {
         Decoder decoder(clip);
         Samples samples(static_cast<std::size_t>(std::ceil(clip->seconds * kSampleRate)) * kChannels);
         samples.resize(decoder.Read(samples));
+        if (clip->channels == 1) {
+            // Decoded on both sides, it is kept on one.
+            for (std::size_t frame = 0; frame < samples.size() / 2; ++frame) samples[frame] = samples[2 * frame];
+            samples.resize(samples.size() / 2);
+            samples.shrink_to_fit();
+        }
         return samples;
     } catch (const std::exception& problem) {
         SDL_Log("%s", problem.what());  // The game's log belongs to the main thread.
@@ -129,7 +135,7 @@ void SoundOutput::Start(const ClipPtr& clip, std::shared_ptr<Voice> voice) {
     }
     std::shared_future<Samples> samples = device_->SamplesOf(clip);
     if (device_->recording) samples.wait();
-    device_->mixer->Start(std::move(voice), std::move(samples));
+    device_->mixer->Start(std::move(voice), std::move(samples), clip->channels);
 }
 
 void SoundOutput::Record(const std::string& path) {
