@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "runtime/core/Assets.hpp"
+#include "runtime/render/Batcher.hpp"
 #include "runtime/render/Camera.hpp"
 #include "runtime/render/Display.hpp"
 #include "runtime/render/ParticleEmitter.hpp"
@@ -114,6 +115,25 @@ TEST_F(DrawingTest, ALargePictureIsRasterisedWholeRowForRow) {
         ASSERT_THAT(Color::Hex(pixel[0] << 16 | pixel[1] << 8 | pixel[2]), Looks(expected)) << "row " << row;
         ASSERT_EQ(pixel[3], 255) << "row " << row;
     }
+}
+
+TEST_F(DrawingTest, OnlyThePartOfAPictureThatShowsIsFilled) {
+    const rt::Picture corner = WriteSvg(
+        "corner",
+        R"(<svg width="40" height="40" viewBox="0 0 40 40"><rect width="10" height="10" fill="#ffffff"/></svg>)");
+    const rt::Object painting;
+    rt::GetDisplay().onDrawInterface.Add(
+        painting, [&](rt::Painter& painter) { painter.Draw({}, corner, rt::Rect{0, 0, 400, 300}, kRed); });
+    const std::vector<rt::DrawCall> calls = rt::GetDisplay().Record();
+    ASSERT_EQ(calls.size(), 1);
+    for (const SDL_Vertex& vertex : calls.front().vertices) {
+        // The top left quarter, and one clear pixel of the rasterised picture to spare on each side.
+        EXPECT_LE(vertex.position.x, 100 + 10);
+        EXPECT_LE(vertex.position.y, 75 + 7.5f);
+    }
+    const auto frame = rt::GetDisplay().Capture();
+    EXPECT_THAT(frame.At({50, 260}), Looks(kRed));
+    EXPECT_THAT(frame.At({150, 260}), Looks(rt::kBlack));
 }
 
 TEST_F(DrawingTest, SlicedPicturesKeepTheirBorders) {

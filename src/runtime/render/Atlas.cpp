@@ -149,6 +149,10 @@ void Atlas::Finish(Entry& entry) {
     Contain(kWholeRun, [&] {
         const auto surface = rasterising.get();
         Store(entry, *surface, {0, 0, surface->w, surface->h});
+        const SDL_Rect ink = InkOf(*surface);
+        const Vec2 size = ToVec2(surface->w, surface->h);
+        entry.patch.ink = {static_cast<float>(ink.x) / size.x, static_cast<float>(surface->h - ink.y - ink.h) / size.y,
+                           static_cast<float>(ink.w) / size.x, static_cast<float>(ink.h) / size.y};
     });
 }
 

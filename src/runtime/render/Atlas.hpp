@@ -16,6 +16,8 @@ struct Patch {
     Vec2 uvBottomLeft;
     Vec2 uvSpan;  ///< To the top right.
     Rect bounds;  ///< Of a glyph: its pixels around the start of its baseline.
+    /// Of a picture: the part that shows, as a share of it from the bottom left. Drawing only that saves the fill.
+    Rect ink{0, 0, 1, 1};
 
     Vec2 ToTexture(Vec2 uv) const { return uvBottomLeft + uv * uvSpan; }
 };
