@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "duel/connection/GameServerConnection.hpp"
+#include "duel/gate/PvpController.hpp"
 #include "duel/gate/PvpManager.hpp"
 #include "duel/sync/EntityPvp.hpp"
 #include "duel/sync/EntityPvpManager.hpp"
@@ -26,8 +27,10 @@
 #include "runtime/core/Clock.hpp"
 #include "runtime/json/Json.hpp"
 #include "runtime/os/Settings.hpp"
+#include "runtime/os/System.hpp"
 #include "runtime/storage/Preferences.hpp"
 #include "runtime/text/EnumNames.hpp"
+#include "sdk/updates/LocalAppUpdates.hpp"
 #include "support/LocalServer.hpp"
 #include "support/SentEvents.hpp"
 
@@ -156,6 +159,38 @@ TEST_F(DuelScreensTest, EachResultCountsTheDuelsPlayedAcrossRuns) {
     EXPECT_EQ(rt::Preferences::Plain().GetInt(PvpManager::match_count_save_key), 2);
     EXPECT_THAT(SentLines(), testing::Contains(testing::HasSubstr(R"(pvp_result {"result":"pvp_win","match":1,)")));
     EXPECT_THAT(SentLines(), testing::Contains(testing::HasSubstr(R"(pvp_result {"result":"pvp_lose","match":2,)")));
+}
+
+// An online button in a scene other than the menu holds the player back while an update waits, as the menu's does.
+TEST_F(DuelScreensTest, AStandAloneOnlineButtonLetsThePlayerThroughOnlyWithoutAWaitingUpdate) {
+    PointAt("127.0.0.1");
+    OpenQuietMenu();
+    rt::Node& gate = rt::SceneRoot().AddChild("Gate");
+    auto& controller = gate.Add<PvpController>();
+    for (const auto& panel : {&controller.updatePanel, &controller.notifyPanel}) {
+        *panel = gate.AddChild("Panel");
+        (*panel)->SetActive(panel == &controller.notifyPanel);
+    }
+    auto& updates = rt::Global<sdk::LocalAppUpdates>();
+    updates.Announce(rt::os::VersionCode() + 1);
+    RunFrames(2);
+
+    rt::GetClock().timeScale = 0;
+    controller.OnOnlineButtonClicked();
+    RunFrames(2);
+    EXPECT_EQ(rt::GetClock().timeScale, 1);
+    EXPECT_TRUE(controller.updatePanel->IsActiveSelf());
+    EXPECT_EQ(rt::SceneRoot().name, SceneNames::kMainMenu);
+
+    controller.StartUpdate();
+    RunSeconds(2);
+    EXPECT_FALSE(controller.updatePanel->IsActiveSelf());
+    EXPECT_FALSE(controller.notifyPanel->IsActiveSelf());
+    EXPECT_EQ(updates.GetState(), sdk::LocalAppUpdates::State::kInstalled);
+
+    const auto& upToDate = rt::SceneRoot().AddChild("Gate").Add<PvpController>();
+    upToDate.OnOnlineButtonClicked();
+    RunUntilScene(SceneNames::kLobby);
 }
 
 /// An opponent that is a bare client, matched with the game and through the start of the duel.

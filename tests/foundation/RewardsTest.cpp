@@ -114,6 +114,33 @@ TEST_F(RewardsTest, AGiftsWaitFollowsTheWallClockAcrossARestartInAnotherZone) {
     EXPECT_TRUE(gifts.HasReadyReward());
 }
 
+TEST_F(RewardsTest, AnUnreadableMomentCountsFromNowAndTheRestOfItsRecordStays) {
+    for (const auto& [key, text] : {
+             std::pair{"free_manager", R"({"FreeGemsAds":2,"LastGemsAdsResetTime":"x","FreeCoinsAds":3})"},
+             {"booster_pack_manager", R"({"startTime":"soon","boughtFirst":true})"},
+             {"vip_manager", R"({"giftDataSave":"","lastResetTime":"-","scoreSave":70})"},
+         }) {
+        rt::Preferences::Plain().SetString(key, text);
+    }
+    RestartServices();
+    const std::string now = rt::DateTime::Now().ToPackedText();
+
+    auto& free = Resolve<FreeDataManager>();
+    EXPECT_EQ(free.GetFreeGemsAds(), 2);
+    EXPECT_EQ(free.GetFreeCoinsAds(), 3);
+    EXPECT_EQ(free.GetLastGemsAdsResetTime(), now);
+    EXPECT_EQ(free.GetLastCoinsAdsResetTime(), now);
+    auto& offer = Resolve<BoosterPackDataManager>();
+    EXPECT_TRUE(offer.GetBoughtFirst());
+    EXPECT_EQ(offer.GetStartTime(), now);
+    auto& track = Resolve<VipDataManager>();
+    EXPECT_FALSE(track.CheckToResetData());
+    EXPECT_EQ(track.GetScoreSave(), 70);
+    for (const char* key : {"free_manager", "booster_pack_manager", "vip_manager"}) {
+        EXPECT_THAT(Saved(key), testing::HasSubstr('"' + now + '"')) << key;
+    }
+}
+
 TEST_F(RewardsTest, StarsStayWithinTheBarAndStartOverAfterTwelveHours) {
     auto& track = Resolve<VipDataManager>();
     const std::string firstStart = track.GetLastResetTime();

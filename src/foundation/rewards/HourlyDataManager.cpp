@@ -4,6 +4,7 @@
 
 #include "foundation/services/ServiceLocator.hpp"
 #include "foundation/storage/DataManager.hpp"
+#include "runtime/core/Log.hpp"
 #include "runtime/storage/Preferences.hpp"
 
 namespace Tolvane {
@@ -23,7 +24,7 @@ HourlyDataManager::HourlyDataManager()
     : HourlyDataManager(rt::FromJson<std::vector<HourlyRewardInfo>>(rt::Json::Load("Configs/hourly_gifts")["gifts"])) {}
 
 HourlyDataManager::HourlyDataManager(std::vector<HourlyRewardInfo> gifts) : rewardInfos(std::move(gifts)) {
-    if (rewardInfos.empty()) throw std::invalid_argument("The hourly track needs at least one gift");
+    if (rewardInfos.empty()) rt::log::Warning("[Hourly] The configuration holds no hourly gifts, so none is offered");
     for (int index = 0; HourlyRewardInfo & gift : rewardInfos) gift.index = index++;
 }
 
@@ -56,7 +57,7 @@ void HourlyDataManager::GetDataFromSaved() {
     }
     const bool startsAfresh = rewardSaveDatas.empty();
     FitEntriesToGifts();
-    if (startsAfresh) {
+    if (startsAfresh && !rewardSaveDatas.empty()) {
         rewardSaveDatas.front().state = State::kReady;
         SaveCurrentSaveData();
     }

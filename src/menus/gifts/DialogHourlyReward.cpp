@@ -183,7 +183,7 @@ rt::Routine DialogHourlyReward::UpdateTimingText() {
 
 void DialogHourlyReward::RenewHourly() {
     hourlyManager->ResetSaveData();
-    hourlyManager->rewardSaveDatas.at(0).state = State::kReady;
+    if (!hourlyManager->rewardSaveDatas.empty()) hourlyManager->rewardSaveDatas.front().state = State::kReady;
     hourlyManager->SaveCurrentSaveData();
     SetUpTabs();
     ShowRemaining();

@@ -45,9 +45,16 @@ struct Subscriber {
     bool isVip = false;
 };
 
+/// A damaged list reads as empty, which the dialog builds anew with every gift open: it must not lock the player out
+/// of the track, and which gifts were taken cannot be told any more.
 std::vector<RewardInfoSave> ParseClaims(const std::string& text) {
     if (text.empty()) return {};
-    return rt::ParseJson<std::vector<RewardInfoSave>>(text, "the star track's claims");
+    try {
+        return rt::ParseJson<std::vector<RewardInfoSave>>(text, "the star track's claims");
+    } catch (const std::exception& fault) {
+        rt::log::Error("[Subscription] {}", fault.what());
+        return {};
+    }
 }
 
 /// Where a check point's mark and its two gifts stand, from the middle of the bar.
@@ -221,7 +228,7 @@ void DialogSubscriptionGift::UpdateInfoFromConfig() {
     fill(vipGiftInfos, Engine::SubscriptionType::kVip);
 }
 
-rt::Picture DialogSubscriptionGift::GetIcon(const Engine::ElementReward& element) const {
+rt::Picture DialogSubscriptionGift::GetIcon(const Engine::Subscription::ElementReward& element) const {
     switch (element.GetRewardType()) {
         case RewardType::kGold:
             return icons[element.Amount >= 1000 ? 1 : 0];

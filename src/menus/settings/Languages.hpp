@@ -35,7 +35,7 @@ std::string NameOf(std::string_view code);
 
 rt::Picture FlagOf(std::string_view code);
 
-/// "en" until another is chosen.
+/// "en" until another is chosen, and also when the save holds a code that is not in the table.
 std::string GetSaved();
 void Save(std::string_view code);
 
