@@ -1,16 +1,25 @@
 #include "duel/match/ResultDialogsPvp.hpp"
 
+#include <algorithm>
+
 #include "analytics/events/AnalyticsController.hpp"
 #include "dialogs/kit/Kit.hpp"
 #include "foundation/player/StoreManager.hpp"
+#include "foundation/screen/ScreenUtils.hpp"
 #include "foundation/services/ServiceLocator.hpp"
 #include "menus/match/Onlookers.hpp"
 #include "menus/match/ResultPanel.hpp"
+#include "monetisation/ads/AdsContoller.hpp"
 
 namespace Tolvane {
 namespace {
 
-constexpr rt::Vec2 kVictorySize{730, 450};
+// The victory panel leaves room for a rectangle banner beside the result.
+constexpr rt::Vec2 kBannerUnits{300, 250};
+constexpr float kBannerMargin = 40;
+constexpr float kResultWidth = 350;
+constexpr float kLeastResultHeight = 400;
+constexpr float kTitleHeight = 50;
 constexpr rt::Vec2 kDefeatSize{680, 400};
 
 ui::Button& AddHomeButton(ui::Parent parent) {
@@ -19,7 +28,14 @@ ui::Button& AddHomeButton(ui::Parent parent) {
 
 }  // namespace
 
-void DialogVictoryPvp::Init() { dialog->Sized(kVictorySize.x, kVictorySize.y); }
+void DialogVictoryPvp::Init() {
+    AdsContoller::GetInstance();
+    // The banner is measured in pixels, so its size goes out to the screen and back.
+    const float bannerWidth = ScreenUtils::ConvertPixelsToUnit(ScreenUtils::ConvertUnitToPixels(kBannerUnits.x));
+    const float bannerHeight = ScreenUtils::ConvertPixelsToUnit(ScreenUtils::ConvertUnitToPixels(kBannerUnits.y));
+    dialog->Sized(bannerWidth + (2 * kBannerMargin) + kResultWidth,
+                  std::max(kLeastResultHeight, bannerHeight + (2 * kBannerMargin)) + kTitleHeight);
+}
 
 void DialogVictoryPvp::UpdateInfo(int winCoins, rt::DateTime startTime) {
     DialogVictory::UpdateInfo(winCoins, startTime);
