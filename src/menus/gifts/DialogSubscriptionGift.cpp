@@ -485,7 +485,7 @@ void DialogSubscriptionGift::Build() {
     addRow("Vip", vipGiftTabs, vipGiftInfos);
 
     ui::Stack& offer = ui::AddRow(panel, "Offer", 16);
-    offerNote_ = kit::Text(offer, "Note", "star_track_note", kit::kBody.Sized(17)).Sized(300, 50);
+    offerNote_ = kit::Text(offer, "Note", "star_track_note", kit::kBody.Sized(17)).Sized(340, 50);
     kit::TextButton& subscribe = kit::Button(offer, "Subscribe", "", kit::Hue::kGold, {250, 54});
     subscribe.WithIcon(kit::Icon("vip")).OnClick(*this, &DialogSubscriptionGift::OpenBuySubscription);
     subButton = subscribe;
