@@ -203,6 +203,28 @@ TEST_F(GiftsTest, AVipGiftTakenBeforeStaysTakenWhenTheSubscriptionIsBoughtAgain)
     DialogSubscriptionGift::SetIsVip(false);
 }
 
+TEST_F(GiftsTest, TheAvailableGiftQueryFindsAWaitingGiftAndAVipOneOnlyForAVip) {
+    auto& dialog = OpenStarTrack().Get<DialogSubscriptionGift>();
+    const auto ask = [&] {
+        std::optional<bool> answer;
+        dialog.HasAvailableGift([&answer](bool available) { answer = available; });
+        RunUntil([&] { return answer.has_value(); });
+        return answer;
+    };
+    auto& vip = Resolve<VipDataManager>();
+    vip.SetScoreSave(0);
+    EXPECT_EQ(ask(), false);
+    vip.SetScoreSave(30);
+    EXPECT_EQ(ask(), true);
+
+    // The first check point's normal gift is taken, its VIP gift is not.
+    vip.SetGiftDataSave(R"([{"index":0,"isVip":false,"claimed":true},{"index":0,"isVip":true,"claimed":false}])");
+    EXPECT_EQ(ask(), false);
+    DialogSubscriptionGift::SetIsVip(true);
+    EXPECT_EQ(ask(), true);
+    DialogSubscriptionGift::SetIsVip(false);
+}
+
 TEST_F(GiftsTest, ADamagedClaimListIsBuiltAnewWithEveryGiftOpen) {
     SetConfig(ConfigKey::OptionConfig, "popup_vip_2x", 0);
     Resolve<VipDataManager>().SetScoreSave(30);
