@@ -95,6 +95,20 @@ TEST_F(RewardsTest, TheHourlyTrackRenewsReadyInOneCall) {
     EXPECT_THAT(gifts.GetSaveDataKey(), testing::StartsWith(R"([{"state":0,"startTime":"0001-01-01T00:00:00",)"));
 }
 
+TEST_F(RewardsTest, AnUnreadableHourlyTrackStartsAfreshFromNow) {
+    rt::Preferences::Enciphered().SetString("hourly_manager",
+                                            R"({"saveDataKey":"[{broken","lastResetTimeKey":"soon"})");
+    RestartServices();
+    const std::string now = rt::DateTime::Now().ToPackedText();
+    auto& gifts = Resolve<HourlyDataManager>();
+    EXPECT_EQ(gifts.GetLastResetTimeKey(), now);
+    gifts.GetDataFromSaved();
+    EXPECT_EQ(gifts.rewardSaveDatas[0].state, State::kReady);
+    EXPECT_EQ(gifts.rewardSaveDatas[1].state, State::kNotReady);
+    EXPECT_THAT(rt::Preferences::Enciphered().GetString("hourly_manager"),
+                testing::AllOf(testing::HasSubstr(R"([{\"state\":0,)"), testing::HasSubstr('"' + now + '"')));
+}
+
 TEST_F(RewardsTest, AGiftsWaitFollowsTheWallClockAcrossARestartInAnotherZone) {
     SetConfig(ConfigKey::FunctionConfig, "hourly_gift_delay_minute", 60);
     Resolve<HourlyDataManager>().GetDataFromSaved();

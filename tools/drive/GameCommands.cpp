@@ -204,4 +204,11 @@ Commands GetGameCommands() {
     };
 }
 
+Commands GetAllCommands() {
+    Commands commands = GetBasicCommands();
+    for (Command& command : GetGameCommands()) commands.push_back(std::move(command));
+    for (Command& command : GetBattleCommands()) commands.push_back(std::move(command));
+    return commands;
+}
+
 }  // namespace drive

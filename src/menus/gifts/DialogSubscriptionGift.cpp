@@ -48,13 +48,7 @@ struct Subscriber {
 /// A damaged list reads as empty, which the dialog builds anew with every gift open: it must not lock the player out
 /// of the track, and which gifts were taken cannot be told any more.
 std::vector<RewardInfoSave> ParseClaims(const std::string& text) {
-    if (text.empty()) return {};
-    try {
-        return rt::ParseJson<std::vector<RewardInfoSave>>(text, "the star track's claims");
-    } catch (const std::exception& fault) {
-        rt::log::Error("[Subscription] {}", fault.what());
-        return {};
-    }
+    return rt::ParseSavedPart<std::vector<RewardInfoSave>>(text, "vip_manager");
 }
 
 /// Where a check point's mark and its two gifts stand, from the middle of the bar.
