@@ -126,6 +126,22 @@ void ExpectTimeScale(Game&, Arguments& arguments) {
     if (!rt::NearlyEqual(scale, static_cast<float>(arguments.Number()))) throw Failure(fmt::format("it is {}", scale));
 }
 
+/// The one is visible and covers no part of a visible other, as a hint over the slots that it does not point at would.
+void ExpectApart(Game&, Arguments& arguments) {
+    const std::vector<const rt::Node*> ones = FindVisible(arguments.Word());
+    const std::vector<const rt::Node*> others = FindVisible(arguments.Word());
+    if (ones.empty()) throw Failure("the first is not visible");
+    for (const rt::Node* one : ones) {
+        const auto* box = one->Find<ui::Box>();
+        for (const rt::Node* other : others) {
+            const auto* otherBox = other->Find<ui::Box>();
+            if (box && otherBox && box->GetScreenRect().Overlaps(otherBox->GetScreenRect())) {
+                throw Failure(fmt::format("{} overlaps {}", one->GetPath(), other->GetPath()));
+            }
+        }
+    }
+}
+
 void Dump(Game&, Arguments& arguments) {
     const std::string name = arguments.IsEmpty() ? std::string() : arguments.Text();
     const std::vector<const rt::Node*> roots = FindVisible(name);
@@ -190,6 +206,7 @@ Commands GetBasicCommands() {
          [](Game&, Arguments&) { CheckLabels(); }},
         {"watch-labels", "check the labels twice a second from now on",
          [](Game& game, Arguments&) { game.watchesLabels = true; }},
+        {"expect-apart NAME OTHER", "it is visible and overlaps no visible OTHER", ExpectApart},
         {"dump [NAME]", "print each visible node's path, rectangle and text", Dump},
         {"count NAME", "print how many visible nodes have that name",
          [](Game&, Arguments& words) { fmt::print("{}\n", FindVisible(words.Text()).size()); }},

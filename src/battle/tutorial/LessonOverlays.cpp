@@ -44,8 +44,13 @@ void LessonOverlay::Build(ui::Button& original, SafeArea& safeArea) {
 }
 
 void LessonOverlay::AddPointer(ui::Stack& hint) const {
-    if (side_ == Side::kBelow) {
-        hint.At(ui::kBottom, ui::kTopLeft, 92, -48);
+    if (side_ == Side::kBelow || side_ == Side::kAbove) {
+        if (side_ == Side::kBelow) {
+            hint.At(ui::kBottom, ui::kTopLeft, 92, -48);
+        } else {
+            // Clear of the count that stands on the slot's corner.
+            hint.At(ui::kTop, ui::kBottomLeft, -40, 10);
+        }
         // Laid along the row of buttons, so that it points at this one and hides no price below it.
         kit::Hand(*copy_).At(28, 0).GetNode().rotation = kHandTurn;
         return;

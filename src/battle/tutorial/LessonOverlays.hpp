@@ -31,8 +31,9 @@ public:
     void OnEnable() override { ApplySafeArea(); }
 
 protected:
-    /// Where the hint lies, seen from the button: always towards the middle of the screen.
-    enum class Side { kBelow, kAboveRight, kAboveLeft };
+    /// Where the hint lies, seen from the button: towards the middle of the screen, or above a slot in a grid, where
+    /// it would hide the slots below.
+    enum class Side { kBelow, kAbove, kAboveRight, kAboveLeft };
 
     LessonOverlay(std::string hintKey, Side side) : hintKey_(std::move(hintKey)), side_(side) {}
 
@@ -73,7 +74,7 @@ public:
 /// Over the popup's Ambush slot.
 class WidgetTutorialLevel2Step2 final : public LessonOverlay {
 public:
-    WidgetTutorialLevel2Step2() : LessonOverlay("hint_ambush", Side::kBelow) {}
+    WidgetTutorialLevel2Step2() : LessonOverlay("hint_ambush", Side::kAbove) {}
 };
 
 /// Over the Retreat button.

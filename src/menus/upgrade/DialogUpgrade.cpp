@@ -105,6 +105,7 @@ void DialogUpgrade::OnEnable() {
 void DialogUpgrade::OnUpdate() {
     constexpr float kSideGap = 4;
     frame_->size.x = std::min(kLargestBoard.x, rt::ui::GetCanvasSize().x - 2 * kSideGap);
+    FitAction();
 }
 
 void DialogUpgrade::OnStart() { Init(); }

@@ -113,6 +113,7 @@ private:
     void BuildCards(rt::ui::Stack& row);
     void BuildDetails(rt::ui::Stack& row);
     void BuildQueuePanels(rt::ui::Box& action);
+    void FitAction();
 
     void Init();
     int GetUpgradeCost() const;
@@ -133,6 +134,9 @@ private:
     rt::Ref<LevelStoreManager> levelStoreManager;
     Engine::CreatorConfig creatorConfig;
     rt::Ref<rt::ui::Stack> frame_;
+    /// The foot of the details: the buy button, or the queue's panel over it.
+    rt::Ref<rt::ui::Area> action_;
+    rt::Ref<rt::ui::Stack> details_;
     rt::Ref<CoinShopFreeUpgrade> freeCoins_;
 };
 

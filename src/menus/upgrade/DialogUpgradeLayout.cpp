@@ -18,9 +18,10 @@ using kit::Hue;
 constexpr std::array kCardTypes{EntityType::kStatue, EntityType::kMiner,  EntityType::kSword, EntityType::kArcher,
                                 EntityType::kSpear,  EntityType::kWizard, EntityType::kGiant};
 constexpr float kDetailsWidth = 290;
-/// The buy button's place at the foot of the details; the queue's panels rise from it over the texts above.
+/// The buy button's place at the foot of the details. The queue's panels stand in a taller place, which the texts above
+/// give up while one shows.
 constexpr float kActionHeight = 62;
-constexpr float kQueuePanelHeight = 132;
+constexpr float kQueuePanelHeight = 120;
 constexpr rt::Vec2 kSkipSize{226, 52};
 
 /// A row of cards that scrolls sideways and fills its place.
@@ -88,7 +89,8 @@ void DialogUpgrade::BuildCards(ui::Stack& row) {
 
 void DialogUpgrade::BuildDetails(ui::Stack& row) {
     ui::Stack& details =
-        ui::AddColumn(row, "Details", 4).Backed(kit::Piece("well")).Padded(12).Width(kDetailsWidth).FillHeight();
+        ui::AddColumn(row, "Details", 3).Backed(kit::Piece("well")).Padded(12).Width(kDetailsWidth).FillHeight();
+    details_ = details;
 
     ui::Stack& heading = ui::AddRow(details, "Heading", 10).FillWidth();
     skillIcon = kit::Cell(heading, "Icon", {}, Hue::kPurple, 64).icon;
@@ -98,12 +100,15 @@ void DialogUpgrade::BuildDetails(ui::Stack& row) {
     kit::Divider(details);
 
     skillDescription = kit::Paragraph(details, "Description", {}, kit::kBody.Sized(17)).Aligned(ui::kTopLeft);
+    // The next level's bonus stands in the middle of the room that the description and the foot leave.
+    ui::AddArea(details, "Gap").FillHeight();
     ui::Stack& next = ui::AddColumn(details, "NextLevel", 2).FillWidth();
     kit::Divider(next, "upgrade_next_level");
     skillDescriptionBonus = kit::Text(next, "Bonus", {}, kit::kBody.Sized(22).Colored(kit::kGain)).FillWidth();
     ui::AddArea(details, "Gap").FillHeight();
 
     ui::Area& action = ui::AddArea(details, "Action").FillWidth().Height(kActionHeight);
+    action_ = action;
     ui::Stack& buy = ui::AddColumn(action, "Buy", 6).Fill().Packed(ui::Pack::End);
     SkillMax = kit::Text(buy, "Max", "upgrade_max", kit::kHeading.Sized(20).Colored(kit::kGain)).FillWidth().Hidden();
     kit::TextButton& button = kit::Button(buy, "Upgrade", "upgrade_buy", Hue::kGreen, {240, 58});
@@ -121,8 +126,7 @@ void DialogUpgrade::BuildDetails(ui::Stack& row) {
 void DialogUpgrade::BuildQueuePanels(ui::Box& action) {
     UpgradeControl& queue = *upgradeControl;
     ui::Stack& timing = ui::AddColumn(action, "Timing", 4).Backed(kit::Piece("card")).Padded(8);
-    const ui::Margins rising{0, kActionHeight - kQueuePanelHeight, 0, 0};
-    queue.timingPanel = timing.Floating().Fill(rising).TakingTaps().Hidden();
+    queue.timingPanel = timing.Floating().Fill().TakingTaps().Hidden();
     ui::Area& skips = ui::AddArea(timing, "Skips").FillWidth().Height(kSkipSize.y);
     kit::TextButton& free = kit::Button(skips, "SkipFree", "upgrade_skip_free", Hue::kGreen, kSkipSize);
     queue.skipFreePanel = free.OnClick(queue, &UpgradeControl::OnSkipFreeButtonClick).Hidden();
@@ -144,9 +148,31 @@ void DialogUpgrade::BuildQueuePanels(ui::Box& action) {
     queue.timingText = ui::AddLabel(clock, "Time", {}, kit::kHeading.Sized(26));
 
     ui::Stack& full = ui::AddColumn(action, "FullQueue", 4).Backed(kit::Piece("card")).Padded({12, 8});
-    queue.fullQueuePanel = full.Floating().Fill(rising).TakingTaps().Hidden();
+    queue.fullQueuePanel = full.Floating().Fill().TakingTaps().Hidden();
     ui::AddImage(full, "Hourglass", kit::Icon("hourglass")).Sized(34);
     kit::Paragraph(full, "Text", "upgrade_queue_full", kit::kBody.Sized(17));
+}
+
+// A queue's panel is taller than the buy button. Where the texts cannot make room for it, the description gives way
+// while the panel shows: the name, the level and the next level's bonus are what a wait is about.
+void DialogUpgrade::FitAction() {
+    const bool queueShows = upgradeControl->timingPanel->IsVisible() || upgradeControl->fullQueuePanel->IsVisible();
+    action_->size.y = queueShows ? kQueuePanelHeight : kActionHeight;
+
+    skillDescription->SetVisible(true);
+    if (!queueShows) return;
+    const ui::Stack& column = *details_;
+    const float width = column.GetRect().width - column.padding.Total().x;
+    float wanted = column.padding.Total().y;
+    int shown = 0;
+    for (const auto& child : column.GetNode().GetChildren()) {
+        const auto* box = child->Find<ui::Box>();
+        if (!box || !child->IsActive()) continue;
+        wanted += box->Stretches(ui::Axis::Vertical) ? 0 : box->GetWantedHeight(width);
+        ++shown;
+    }
+    wanted += column.spacing * static_cast<float>(shown - 1);
+    skillDescription->SetVisible(wanted <= column.GetRect().height);
 }
 
 }  // namespace Tolvane
