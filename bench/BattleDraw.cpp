@@ -28,10 +28,11 @@ constexpr int kLongestSetUp = 3600;
 constexpr int kWarmUpFrames = 300;
 constexpr int kDrawnFrames = 300;
 
-/// Waits for the drawing to be done: the renderer only queues it.
+/// Waits for the drawing to be done: the renderer only queues it. Looked up each time, as each repetition loads the
+/// library anew.
 void Finish() {
     using Finisher = void (*)();
-    static const auto finish = reinterpret_cast<Finisher>(SDL_GL_GetProcAddress("glFinish"));
+    const auto finish = reinterpret_cast<Finisher>(SDL_GL_GetProcAddress("glFinish"));
     if (!finish) throw std::runtime_error("The renderer is not OpenGL");
     finish();
 }

@@ -14,25 +14,20 @@
 #include "support/TemporaryFolder.hpp"
 
 /// The whole game in this process, headless and on a simulated clock, for harnesses that feed it strangers' bytes.
-/// An exception that the runtime had to contain is a finding, unless it is expected, and ends the process.
+/// An exception that the runtime had to contain is a finding, and ends the process.
 class HostedGame {
 public:
     HostedGame() { rt::log::SetLevel(rt::log::Level::Error); }
     ~HostedGame() { Stop(); }
 
-    /// A new run on the data folder as it is, with the game not yet begun.
-    void Open() {
-        runtime.emplace(rt::RunOptions{.dataFolder = dataFolder(),
+    /// A new run, through the start-up until every service is registered.
+    void Start() {
+        runtime.emplace(rt::RunOptions{.dataFolder = scratch.path + "/data",
                                        .settingsFile = scratch.Write("settings.json", "{}"),
                                        .seed = 1,
                                        .simulatedClock = 1'772'452'800'000});
-    }
-
-    /// Through the start-up until every service is registered, or it has stopped with the expected fault.
-    void Start() {
-        if (!runtime) Open();
         Tolvane::StartGame();
-        RunUntil([this] { return hasStopped || Tolvane::ServiceLocator::HasService("PrefabManager"); }, 30);
+        RunUntil([] { return Tolvane::ServiceLocator::HasService("PrefabManager"); }, 30);
     }
 
     void Stop() {
@@ -54,20 +49,11 @@ public:
 
     void CheckFaults() {
         for (const std::string& fault : rt::TakeFaults()) {
-            if (!expectedFault.empty() && fault.find(expectedFault) != std::string::npos) {
-                hasStopped = true;
-                continue;
-            }
             std::fprintf(stderr, "Escaped exception: %s\n", fault.c_str());
             std::abort();
         }
     }
 
-    std::string dataFolder() const { return scratch.path + "/data"; }
-
-    /// A fault whose message holds this is the game's answer, and no finding.
-    std::string expectedFault;
-    bool hasStopped = false;
     TemporaryFolder scratch;
     std::optional<rt::Runtime> runtime;
 };

@@ -4,9 +4,8 @@ import random
 
 from common.canvas import Canvas
 from common.paint import fade, linear, radial, vertical
-from common.palette import CREAM, GOLD, GREEN, STONE, WHITE, shade, tint
-from common.shapes import (arc, circle, ellipse, grow, line, polar, rect, rim, ring, rounded, scale, shape,
-                           star, taper, union)
+from common.palette import CREAM, GOLD, STONE, WHITE, tint
+from common.shapes import arc, circle, ellipse, line, polar, rim, ring, rounded, scale, shape, star, taper, union
 
 EFFECTS = []
 
@@ -76,24 +75,11 @@ def halo(canvas):
     canvas.fill(ring(0, 0, 42, 3.4), WHITE)
 
 
-@effect(box=centred(128, 64))
-def ground_ring(canvas):
-    canvas.fill(ellipse(0, 0, 60, 30), radial((0.4, WHITE, 0), (1, WHITE, 0.45)))
-    canvas.fill(ellipse(0, 0, 62, 31) - ellipse(0, -0.7, 57.5, 28), WHITE)
-
-
 @effect(box=centred(160, 80))
 def shockwave(canvas):
     canvas.fill(ellipse(0, 0, 76, 38), radial((0.55, WHITE, 0), (0.93, WHITE, 0.7), (1, WHITE, 0)))
     for start in range(0, 360, 60):
         canvas.fill(scale(taper(arc(0, 0, 73, start, start + 54), 0, 9, 0), 1, 0.5), WHITE)
-
-
-@effect(box=centred(40))
-def heal_cross(canvas):
-    canvas.glow(0, 0, 20, "#b8ff9a", 0.8)
-    with canvas.outlined(1.8, ink=WHITE):
-        canvas.part(rect(-4.5, -13, 9, 26, 2.5) | rect(-13, -4.5, 26, 9, 2.5), tint(GREEN, 0.1), 1.8)
 
 
 @effect(pivot=(0, 0))
@@ -161,16 +147,6 @@ def debris_1(canvas):
 
 
 @effect()
-def debris_2(canvas):
-    _chip(canvas, "M-10 6L-4 -9L11 -2L5 8Z", shade(STONE, 0.4))
-
-
-@effect()
-def debris_3(canvas):
-    _chip(canvas, "M-7 -3L2 -7L7 3L-3 6Z", STONE)
-
-
-@effect()
 def gold_chip(canvas):
     _chip(canvas, "M-7 -3L-1 -7L6 -4L7 3L0 7L-6 4Z", GOLD)
 
@@ -185,35 +161,6 @@ def leaf(canvas):
     blade = shape("M-9 1Q-1 -9 9 -1Q1 9 -9 1Z")
     canvas.fill(blade, WHITE)
     canvas.fill(blade & shape("M-9 1L9 -1L9 9L-9 9Z"), "#d4d4d4")
-
-
-@effect(box=centred(128))
-def rune_circle(canvas):
-    canvas.fill(circle(0, 0, 62), radial((0.3, WHITE, 0), (0.9, WHITE, 0.35), (1, WHITE, 0)))
-    canvas.fill(ring(0, 0, 58, 3) | ring(0, 0, 44, 1.8), WHITE)
-    canvas.fill(star(0, 0, 43, 24, 8).exterior.buffer(0.9), WHITE)
-    for angle in range(0, 360, 30):
-        canvas.fill(star(*polar(51, angle), 5, 2, 4, angle) if angle % 60 else ring(*polar(51, angle), 2.6, 1.3), WHITE)
-
-
-@effect(box=centred(128))
-def shield_bubble(canvas):
-    canvas.fill(circle(0, 0, 61), radial((0.5, WHITE, 0.05), (0.85, WHITE, 0.25), (1, WHITE, 0.7)))
-    canvas.fill(ring(0, 0, 61, 2), WHITE)
-    canvas.fill(taper(arc(0, 0, 50, 285, 345), 1, 7, 1), WHITE, 0.85)
-
-
-@effect(box=centred(28, 32))
-def arrow_up(canvas):
-    body = rounded(shape("M0 -14L12 0L5 0L5 13L-5 13L-5 0L-12 0Z"), 1)
-    canvas.fill(grow(body, 2), "#6a6a6a")
-    canvas.fill(body, WHITE)
-
-
-@effect(box=centred(40, 64))
-def bolt(canvas):
-    canvas.glow(0, 0, 20, WHITE, 0.5, 32)
-    canvas.fill(shape("M9 -30L-11 3L-1 3L-8 30L12 -7L2 -7Z"), WHITE)
 
 
 for draw, options in EFFECTS:

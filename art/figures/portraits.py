@@ -7,12 +7,9 @@ from common.shapes import circle, ring
 
 RADIUS = 48
 
-# Suffix: the skins to look for, and the sky behind.
-SITTINGS = {
-    "": (("Level2", "Legend", "Level0"), ("#7cc8f5", "#e2f5ff")),
-    "_enemy": (("Enemy2", "Enemy0", "Enemy", "statue1"), ("#f59a5a", "#ffe6b8")),
-    "_roman": (("lama2", "Legend", "Level2", "Level0"), ("#c9a2f0", "#f6ebff")),
-}
+# The skins to look for, and the sky behind. The buttons show the player's own army alone.
+SKINS = ("Level2", "Legend", "Level0")
+SKY = ("#7cc8f5", "#e2f5ff")
 
 # Rig: the point that comes into the middle, and the scale.
 FRAMING = {"miner": (2, -72, 1.25), "minion": (0, -37, 1.3), "giant": (12, -100, 1.25), "boss": (4, -106, 1.1),
@@ -24,11 +21,10 @@ USUAL_FRAMING = (0, -79, 1.2)
 def save(rig):
     x, y, scale = FRAMING.get(rig.name, USUAL_FRAMING)
     hidden = ("weapon", "arrow", "upper_string", "lower_string", "glow", "pack")
-    for suffix, (skins, sky) in SITTINGS.items():
-        canvas, disc = Canvas(), circle(0, 0, RADIUS - 1)
-        canvas.fill(disc, vertical(*sky))
-        with canvas.clipped(disc):
-            canvas.draw(rig.still(next(skin for skin in skins if skin in rig.skins), hidden), -x * scale, -y * scale,
-                        scale=scale)
-        canvas.fill(ring(0, 0, RADIUS - 1, 2), INK)
-        canvas.save(f"Textures/Portraits/{rig.name}{suffix}", (-RADIUS, -RADIUS, 2 * RADIUS, 2 * RADIUS))
+    canvas, disc = Canvas(), circle(0, 0, RADIUS - 1)
+    canvas.fill(disc, vertical(*SKY))
+    with canvas.clipped(disc):
+        canvas.draw(rig.still(next(skin for skin in SKINS if skin in rig.skins), hidden), -x * scale, -y * scale,
+                    scale=scale)
+    canvas.fill(ring(0, 0, RADIUS - 1, 2), INK)
+    canvas.save(f"Textures/Portraits/{rig.name}", (-RADIUS, -RADIUS, 2 * RADIUS, 2 * RADIUS))

@@ -1,7 +1,7 @@
 """Signs for buttons, tabs and the HUD."""
 
 from common.lettering import lettering
-from common.palette import BLUE, BRONZE, GOLD, GREEN, INK, LEATHER, LINEN, NAVY, STEEL, TIMBER, WHITE, shade, tint
+from common.palette import BLUE, BRONZE, GOLD, GREEN, LEATHER, LINEN, NAVY, STEEL, TIMBER, WHITE, shade, tint
 from common.shapes import (arc, circle, ellipse, line, mirrored, move, polar, rect, ring, rotate, rounded, scale, shape,
                            star, taper, union)
 
@@ -26,8 +26,6 @@ GLYPHS = {
     mirrored(rect(5, -22, 14, 44, 4)),
     "play":
     rounded(shape("M-17 -27L28 0L-17 27Z"), 4),
-    "fast_forward":
-    rounded(shape("M-26 -22L3 0L-26 22Z"), 2.5) | rounded(shape("M0 -22L30 0L0 22Z"), 2.5),
     "close":
     line("M-17 -17L17 17", 13) | line("M17 -17L-17 17", 13),
     "check":
@@ -80,7 +78,7 @@ icon("defend")(motifs.round_shield)
 icon("boost")(motifs.lightning)
 icon("population")(motifs.helmet)
 icon("user")(motifs.recruit)
-for motif in (motifs.hourglass, motifs.heart, motifs.crown):
+for motif in (motifs.hourglass, motifs.crown):
     icon()(motif)
 
 
@@ -215,15 +213,6 @@ def trophy(canvas):
     canvas.part(mirrored(shape("M0 -25L18 -25Q19 4 4 8L4 14L11 20L0 20Z")), GOLD, 3.5, 1.5)
     canvas.part(rect(-15, 19, 30, 9, 2), LEATHER, 2)
     canvas.fill(star(0, -10, 8.5, 4, 5), motifs.DEEP_GOLD)
-
-
-@icon()
-def skull(canvas):
-    canvas.part(ellipse(0, -5, 24, 22) | rect(-14, 6, 28, 21, 6), "#f4ead8", 3.5)
-    canvas.fill(mirrored(ellipse(10, -1, 6.5, 7.2, 20)) | rounded(shape("M0 6L4.5 15L-4.5 15Z"), 0.8))
-    for x in (-6, 0, 6):
-        canvas.stroke([(x, 20), (x, 27)], 1.6)
-    canvas.stroke("M7 -26L4 -19L8 -15", 1.4, INK)
 
 
 @icon()

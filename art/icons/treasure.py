@@ -102,11 +102,6 @@ def _full_chest(canvas, piece, wood=TIMBER, metal=GOLD):
     motifs.open_chest(canvas, lambda inside: _heap(inside, piece, (2, 3, 4, 5), -3, 0.47), wood, metal)
 
 
-@icon()
-def chest_open(canvas):
-    motifs.open_chest(canvas, lambda inside: _heap(inside, _coin, (2, 3), -4, 0.7))
-
-
 def _cart(canvas, piece):
     _heap(canvas, piece, (1, 3, 4, 5, 6), -6, 0.8)
     bands = mirrored(line("M43 -4L35 36", 9)) | rect(-50, 28, 100, 8)

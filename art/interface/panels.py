@@ -99,6 +99,14 @@ def selection():
     canvas.fill(border.buffer(1.2), CREAM)
     save(canvas, "selection", 80, 80, borders=(26, 26, 26, 26))
 
+    # Pale, so that its tint shows as a soft glow: cream on parchment, or the colour of a choice.
+    canvas, border = Canvas(), rect(9, 9, 62, 62, 14).exterior
+    for width in (8.5, 7, 5.5, 4):
+        canvas.fill(border.buffer(width), WHITE, 0.18)
+    canvas.fill(border.buffer(2.4), "#f4f4e8")
+    canvas.fill(border.buffer(1), WHITE)
+    save(canvas, "choice", 80, 80, borders=(26, 26, 26, 26))
+
 
 def labels():
     canvas = Canvas()

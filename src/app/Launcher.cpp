@@ -15,6 +15,7 @@
 #include "foundation/services/ServiceLocator.hpp"
 #include "foundation/utils/TaskExtensions.hpp"
 #include "foundation/utils/Utils.hpp"
+#include "menus/main/Town.hpp"
 #include "menus/settings/Languages.hpp"
 #include "monetisation/ads/AdsContoller.hpp"
 #include "runtime/core/Runtime.hpp"
@@ -47,7 +48,13 @@ void Launcher::OnUpdate() {
     if (isDone) return;
     const auto* prefabs = ServiceLocator::Find<PrefabManager>();
     isDone = prefabs && prefabs->IsReady();
-    ShowProgress(isDone ? 1 : ServiceLocator::InitializationProgress());
+    const float progress = isDone ? 1 : ServiceLocator::InitializationProgress();
+    // Once the first frame is out, the start-up's pauses leave the time to rasterise the menu's backdrop.
+    if (!isTownPrepared && progress > 0) {
+        PrepareTown();
+        isTownPrepared = true;
+    }
+    ShowProgress(progress);
     if (isDone) GoToMenuScene();
 }
 

@@ -31,6 +31,7 @@ private:
 
     bool isServiceReady = false;
     bool isDone = false;
+    bool isTownPrepared = false;
 };
 
 }  // namespace Tolvane

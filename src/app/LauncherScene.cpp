@@ -48,6 +48,10 @@ void BuildScreen(rt::Node& node) {
     bar.Sized(Launcher::kBarWidth + 2 * kRim, 32).At(ui::kBottom, 0, 54);
     launcher.progress = ui::AddImage(bar, "Progress", "Textures/UI/bar_gold").Sized(0, 28).At(ui::kLeft, kRim, 0);
     launcher.progressPercent = ui::AddLabel(bar, "Percent", "", kit::kLight);
+    ui::AddLabel(canvas, "Caption", "", kit::kLight.Sized(22))
+        .At(ui::kBottom, 0, 94)
+        .GetNode()
+        .Add<LocalizeText>("loading");
     launcher.versionText = ui::AddLabel(canvas, "Version", "", kit::kLight.Sized(15)).At(ui::kBottom, 0, 18);
 }
 

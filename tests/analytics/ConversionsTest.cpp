@@ -68,7 +68,7 @@ TEST_F(ConversionsTest, UnreadableRecordsCountAsAbsent) {
         rt::Preferences::Plain().SetString(key, R"({"WatchCount": [)");
     }
     EXPECT_THAT(LaunchAfterDays(0), ElementsAre("first_open"));
-    EXPECT_TRUE(WasLogged("unreadable tracking record: UserMetadata"));
+    EXPECT_TRUE(WasLogged("unreadable part of the save starts afresh: UserMetadata"));
     EXPECT_EQ(Module::Record().GetAds().WatchCount, 0);
     EXPECT_EQ(rt::Preferences::Plain().GetString("MultiAnalyticsManager_tracked"), R"(["first_open"])");
 }

@@ -6,6 +6,7 @@
 #include "foundation/config/ConfigManager.hpp"
 #include "foundation/player/StoreManager.hpp"
 #include "foundation/screen/TolvaneUI.hpp"
+#include "framework/ads/MediationFullScreenBridges.hpp"
 #include "framework/core/BlockDialog.hpp"
 #include "monetisation/ads/AdHelper.hpp"
 #include "monetisation/ads/AdsContoller.hpp"
@@ -149,6 +150,28 @@ TEST_F(AdFlowTest, AShowThatThrowsIsAnErrorAndNothingStaysFrozen) {
     ExpectEndedWith("closed;");
 }
 
+// A network that takes a show and never puts the ad up must not keep the game frozen behind the blocker.
+TEST_F(AdFlowTest, AnAdThatNeverAppearsEndsAsAFailedDisplay) {
+    constexpr float kTimeOut = Kolbrin::MediationFullScreenBridge::kDisplayTimeOutMilliseconds / 1000.0f;
+    Network().conduct.show = Reply::Stall;
+    Start();
+    RequestReward();
+    RunSeconds(kTimeOut - 1);
+    EXPECT_EQ(notes, "");
+    EXPECT_EQ(rt::GetClock().timeScale, 0);
+    EXPECT_NE(rt::FindInScenes<Kolbrin::BlockDialog>(), nullptr);
+    RunSeconds(1.5f);
+    ExpectEndedWith("closed;");
+    EXPECT_THAT(SentLines(), Contains(HasSubstr(R"("ad_result":"failed","message":"The ad did not appear")")));
+    EXPECT_EQ(AdsContoller::GetInstance().GetWatchCount(), 0);
+
+    // The next ad that does appear is shown as usual.
+    Network().conduct.show = Reply::Succeed;
+    RequestReward();
+    CloseAdAfter(5.1f);
+    ExpectEndedWith("reward;");
+}
+
 TEST_F(AdFlowTest, OverlappingRequestsKeepTheirOwnCallbacks) {
     Start();
     RequestReward("first ");
@@ -175,12 +198,14 @@ TEST_F(AdFlowTest, AnInterstitialWithoutAnAdStillContinuesOnce) {
         {{.load = Reply::Fail}, "ad_not_loaded"},
         {{.show = Reply::Fail}, "ad_error"},
         {{.start = Reply::Stall}, "ad_not_initialized"},
+        {{.show = Reply::Stall}, "ad_error"},
     };
     for (const auto& [conduct, reported] : cases) {
         RestartRuntime();
         Network().conduct = conduct;
         Start();
         AdsContoller::GetInstance().ShowEndGameInterstitial("test", Note("continued;"));
+        RunSeconds(Kolbrin::MediationFullScreenBridge::kDisplayTimeOutMilliseconds / 1000.0f);
         ExpectEndedWith("continued;");
         EXPECT_EQ(rt::FindInScenes<DialogWaiting>(), nullptr);
         std::vector<std::string> lines = SentLines();

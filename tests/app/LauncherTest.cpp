@@ -9,6 +9,7 @@
 #include "foundation/scenes/Loading.hpp"
 #include "foundation/scenes/PrefabManager.hpp"
 #include "foundation/scenes/SceneLoader.hpp"
+#include "foundation/screen/SceneHelpers.hpp"
 #include "foundation/storage/DataManager.hpp"
 #include "monetisation/purchases/IapManager.hpp"
 #include "runtime/storage/Preferences.hpp"
@@ -37,7 +38,8 @@ TEST_F(LauncherTest, TheFirstLaunchOpensTheTutorialAndLaterOnesTheMenu) {
     EXPECT_GE(Resolve<HourlyDataManager>().GetRewardInfos().size(), 5u);
 }
 
-TEST_F(LauncherTest, TheBarShowsTheFirstStepOnItsFirstFrame) {
+TEST_F(LauncherTest, TheBarShowsTheFirstStepOnItsFirstFrameInTheSavedLanguage) {
+    rt::Preferences::Plain().SetString("langue", "fr");
     StartGame();
     RunUntilScene(SceneNames::kLauncher);
     const Launcher& launcher = *rt::FindInScenes<Launcher>();
@@ -45,6 +47,7 @@ TEST_F(LauncherTest, TheBarShowsTheFirstStepOnItsFirstFrame) {
     EXPECT_FLOAT_EQ(launcher.progress->size.x, 520.0f / 19);
     EXPECT_EQ(launcher.progressPercent->GetText(), "5%");
     EXPECT_THAT(launcher.versionText->GetText(), testing::MatchesRegex("Version [0-9.]+ - Build [0-9]+"));
+    EXPECT_EQ(rt::FindInScenes<LocalizeText>()->GetNode().Get<rt::ui::Label>().GetText(), "Chargement...");
 }
 
 TEST_F(LauncherTest, AStartUpThatFailsBeforeCountingShowsAnEmptyBar) {

@@ -63,6 +63,25 @@ TEST_F(HudWidgetsTest, AFlashIsNotLengthenedByAnotherAndTheNextLastsItsFullTime)
     EXPECT_TRUE(image.IsVisible());
 }
 
+TEST_F(HudWidgetsTest, ATrainingSignBlinksEveryFifthOfASecondOfGameTime) {
+    // The blinking image is a child: on the image's own object, the effect would stop with the first blink.
+    ui::Image& image = ui::AddImage(canvas, "Training");
+    canvas.GetNode().Add<BoosterTrainingEffect>(image);
+    RunFrames();
+    EXPECT_FALSE(image.IsVisible());
+    RunSeconds(0.1f);
+    EXPECT_FALSE(image.IsVisible());
+    RunSeconds(0.15f);
+    EXPECT_TRUE(image.IsVisible());
+
+    rt::GetClock().timeScale = 0;
+    RunSeconds(1);
+    EXPECT_TRUE(image.IsVisible());
+    rt::GetClock().timeScale = 1;
+    RunSeconds(0.2f);
+    EXPECT_FALSE(image.IsVisible());
+}
+
 TEST_F(HudWidgetsTest, ABlockSignIgnoresASecondBlockAndComesBackForTheNext) {
     rt::Node& node = rt::SceneRoot().AddChild("Block");
     auto& sprite = node.Add<rt::Sprite>();

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "battle/hud/BoosterContainer.hpp"
+#include "battle/hud/CreateButton.hpp"
 #include "battle/hud/ReforcementButton.hpp"
 #include "dialogs/DialogCustom.hpp"
 #include "dialogs/DialogNotEnough.hpp"
@@ -78,6 +79,20 @@ TEST_F(LevelSceneTest, TheCameraFollowsTheLargerMoveAlongTheDiagonalWithinItsLim
     EXPECT_FLOAT_EQ(panTo({21, 5}).x, 5 / Tan);
     EXPECT_EQ(panTo({500, 0}), (rt::Vec2{screen.maxScrollX, screen.maxScrollY}));
     EXPECT_EQ(panTo({0, -500}), rt::Vec2{});
+}
+
+TEST_F(LevelSceneTest, EachUnitButtonShowsFromTheLevelThatUnlocksIt) {
+    Play(1);
+    for (const auto& [level, unlocked] : {std::pair{1, 2}, {3, 3}, {9, 3}, {10, 4}, {16, 5}, {25, 5}, {26, 6}}) {
+        Resolve<LevelStoreManager>().Setlevel(level);
+        rt::LoadScene(SceneNames::kLevel);
+        ASSERT_TRUE(RunUntilShown<DialogBeginGame>());
+        std::vector<bool> shown;
+        for (const auto& button : LevelScene::Instance()->createButtons) shown.push_back(button->GetNode().IsActive());
+        std::vector<bool> expected(6, false);
+        std::fill_n(expected.begin(), unlocked, true);
+        EXPECT_EQ(shown, expected) << "level " << level;
+    }
 }
 
 TEST_F(LevelSceneTest, AWinIsPaidAndRecordedOnceEvenUnderAPauseThatIsFadingIn) {

@@ -1,20 +1,28 @@
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "battle/MatchTest.hpp"
 #include "battle/level/LevelGeometry.hpp"
+#include "engine/components/Creating.hpp"
 #include "engine/components/CreatingBonus.hpp"
 #include "engine/components/Health.hpp"
 #include "engine/components/Mining.hpp"
+#include "engine/components/Move.hpp"
 #include "engine/components/Shootable.hpp"
 #include "engine/components/Updater.hpp"
+#include "engine/entities/Markers.hpp"
 #include "engine/entities/Soldier.hpp"
 #include "engine/entities/Statue.hpp"
 #include "engine/manager/IControlManager.hpp"
 #include "engine/manager/ILevelManager.hpp"
+#include "engine/strategy/skill/ISkillManager.hpp"
+#include "foundation/config/ConfigKey.hpp"
+#include "foundation/config/ConfigManager.hpp"
 #include "foundation/player/Record.hpp"
 #include "foundation/player/UpgradeManager.hpp"
 #include "foundation/rewards/BonusManager.hpp"
 #include "monetisation/ads/IAdSoldiers.hpp"
+#include "runtime/json/Json.hpp"
 
 namespace Tolvane {
 namespace {
@@ -97,6 +105,56 @@ TEST_F(LevelViewTest, ABonusTimerReportsItsWholeBatchOnceAndHides) {
     EXPECT_FALSE(timer.GetNode().IsActive());
 }
 
+TEST_F(LevelViewTest, ATrainingTimerIsShortenedOnlyWhileTheBoosterLastsAndCancelsOnceWhenEmptied) {
+    StartLevel(1);
+    auto& timer = level->GetNode()
+                      .AddChild("Trainer",
+                                [](rt::Node& node) {
+                                    node.Add<Engine::Creator>();
+                                    node.Add<Engine::Updater>();
+                                    node.Add<Engine::Creating>();
+                                })
+                      .Get<Engine::Creating>();
+    level->entityManager->AddEntity(timer.GetEntity());
+    std::vector<std::pair<bool, bool>> reports;  // Whether the unit was the last, and whether it was cancelled.
+    timer.Initalize(kAlly, kSword, &sword, [&](FactionType, EntityType, const std::string&, bool last, bool cancelled) {
+        reports.emplace_back(last, cancelled);
+    });
+    timer.IsAlly = true;
+    timer.StartCreate(4, 2);
+    timer.Reduce = 0.25f;
+    Engine::IControlManager& control = *level->entityManager->ControlManager;
+    control.EnableBooster(kMiner, IDBooster::kSpeedTraining, 50);
+
+    RunSeconds(1);
+    EXPECT_THAT(reports, SizeIs(0));  // Paused until the level resumes it.
+    timer.Resume();
+    RunSeconds(2.95f);
+    EXPECT_THAT(reports, SizeIs(0));
+    RunSeconds(0.1f);
+    EXPECT_THAT(reports, ElementsAre(std::pair{false, false}));
+    EXPECT_EQ(timer.Reduce, 0.25f);
+    EXPECT_EQ(sword.waiting, 1);
+
+    // The booster has run out by the end of the second unit, so the one after that trains at full time.
+    control.DisableBooster(kMiner, IDBooster::kSpeedTraining);
+    timer.AddWaitMore(1);
+    RunSeconds(3.05f);
+    EXPECT_THAT(reports, SizeIs(2));
+    EXPECT_EQ(timer.Reduce, std::nullopt);
+    RunSeconds(3.7f);
+    EXPECT_THAT(reports, SizeIs(2));
+    RunSeconds(0.4f);
+    EXPECT_THAT(reports, ElementsAre(std::pair{false, false}, std::pair{false, false}, std::pair{true, false}));
+    EXPECT_FALSE(sword.training);
+
+    timer.StartCreate(4, 1);
+    timer.RemoveWait(1);
+    EXPECT_EQ(reports.back(), std::pair(true, true));
+    EXPECT_THAT(reports, SizeIs(4));
+    EXPECT_FALSE(sword.training);
+}
+
 TEST_F(LevelViewTest, OnlyAWaitingOrderIsRefundedAndOnlyAnAffordableOneIsTaken) {
     int alarms = 0;
     scene.GoldNotEnoughCallback = [&] { ++alarms; };
@@ -161,6 +219,91 @@ TEST_F(LevelViewTest, SkillsReachTheUnitsOfTheirSide) {
     Gold() = 0;
     RunSeconds(21);
     EXPECT_EQ(Gold(), 20 * 2);
+}
+
+TEST_F(LevelViewTest, ASkillTreeIsDealtOutAndItsEffectsAddReplaceOrCompound) {
+    rt::Json trees = rt::Json::Array();
+    for (const rt::Json& tree : Resolve<ConfigManager>().GetDocument(ConfigKey::EntitySkills)["entities"].Items()) {
+        if (tree["type"].AsString() != "Sword") trees.Add(tree);
+    }
+    const auto skill = [](std::string_view elements) {
+        constexpr std::string_view kSkill =
+            R"({{"Name": "", "Description": "", "Price": 0, "Max": 10, "Elements": [{}]}})";
+        return rt::Json::Parse(fmt::format(kSkill, elements));
+    };
+    trees.Add(rt::Json::Object(
+        {{"type", "Sword"},
+         {"skills",
+          rt::Json::Array({
+              skill(R"({"Id": "health", "Target": "Sword", "Amount": 50})"),
+              skill(R"({"Id": "damage", "Target": "", "Amount": 3}, {"Id": "damage", "Target": "", "Amount": 5})"),
+              skill(
+                  R"({"Id": "speed_move", "Target": "", "Amount": 10}, {"Id": "speed_move", "Target": "", "Amount": 10})"),
+              skill(
+                  R"({"Id": "health", "Target": "Archer", "Amount": 9}, {"Id": "health", "Target": "Catapult", "Amount": 1})"),
+              skill(R"({"Id": "health", "Target": "Sword", "Amount": 7})"),
+          })}}));
+    SetConfig(ConfigKey::EntitySkills, "entities", trees);
+    SetStrategy(R"({"soldiers": [2], "skills": [0, 7]})");
+    Upgrade(kSword, 0, 3);
+    StartLevel(1);
+
+    const auto health = [this](EntityType type) { return static_cast<float>(Values(type).Health); };
+    const Engine::ISkillManager& skills = *level->entityManager->skillManager;
+
+    // Seven levels over five skills: 2, 2, 1, 1, 1. The later damage replaces the earlier, the speeds compound, and
+    // a target that has no tree of its own falls back to the tree's unit.
+    const Engine::Entity& theirs = Spawn(kSword, kEnemy);
+    EXPECT_EQ(theirs.Get<Health>().MaxHealth, health(kSword) + 2 * 50 + 1 + 7);
+    EXPECT_EQ(theirs.Get<Shootable>().SkillDamage, 2 * 5);
+    EXPECT_FLOAT_EQ(theirs.Get<Engine::Move>().SkillSpeed, 1.1f * 1.1f);
+    EXPECT_EQ(skills.GetTotalSkill(theirs, kEnemy), 2 + 2 * 2 + 2 * 1 + 1 + 1);
+    EXPECT_EQ(Spawn(kArcher, kEnemy).Get<Health>().MaxHealth, health(kArcher) + 9);
+
+    // Four upgrade levels for five skills: the fifth takes the level of the first.
+    const Engine::Entity& mine = Spawn(kSword);
+    EXPECT_EQ(mine.Get<Health>().MaxHealth, health(kSword) + 3 * 50 + 3 * 7);
+    EXPECT_EQ(mine.Get<Shootable>().SkillDamage, 0);
+    EXPECT_EQ(mine.Get<Engine::Move>().SkillSpeed, 1);
+    EXPECT_EQ(skills.GetTotalSkill(mine, kAlly), 3 + 3);
+
+    // An enemy total of nothing leaves the miners as they are, though their effects are listed.
+    const Engine::Entity& miner = *Units(kMiner, kEnemy).at(0);
+    EXPECT_EQ(miner.Get<Engine::Mining>().bagGolds, level->GetCreatorConfig().mine.BagGold);
+    EXPECT_EQ(miner.Get<Engine::Mining>().SkillDig, 1);
+    EXPECT_EQ(skills.GetTotalSkill(miner, kEnemy), 0);
+}
+
+TEST_F(LevelViewTest, TheArmyIsInTheEnemysAreaOnlyWhileItAttacksTenPastTheCentre) {
+    StartLevel(1);
+    const float centre = level->centerPoint->position.x;
+    const Engine::ILevelManager& flow = level->GetLevelManager();
+    const int miners = static_cast<int>(Units(kMiner).size());
+    Spawn(kSword, kAlly, rt::Vec3{centre + 10.05f, 0});
+    for (int count = 0; count < 3; ++count) Spawn(kSword, kAlly, rt::Vec3{centre, 0});
+    const auto hold = [this] {
+        for (EntityType type : {kSword, kMiner}) {
+            for (Engine::Entity* unit : Units(type)) unit->Get<Engine::Move>().StopMoving();
+        }
+    };
+
+    hold();
+    RunFrames();
+    EXPECT_EQ(flow.GetPopulationCount().AllyCount, miners + 4);
+    EXPECT_FALSE(flow.GetEnemyPosition());
+
+    level->Attack();
+    hold();
+    RunFrames();
+    EXPECT_TRUE(flow.GetEnemyPosition());
+
+    // With nobody left to judge by, the last answer stands.
+    for (EntityType type : {kSword, kMiner}) {
+        for (Engine::Entity* unit : Units(type)) unit->KillMe();
+    }
+    RunFrames(2);
+    EXPECT_EQ(flow.GetPopulationCount().AllyCount, 0);
+    EXPECT_TRUE(flow.GetEnemyPosition());
 }
 
 TEST_F(LevelViewTest, TheFifthRomanSpearmanJoinsThePhalanx) {

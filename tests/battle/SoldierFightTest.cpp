@@ -2,9 +2,12 @@
 
 #include <cmath>
 
+#include "engine/collision/EncounterListener.hpp"
+#include "engine/components/DamageDealer.hpp"
 #include "engine/components/Engagement.hpp"
 #include "engine/components/Move.hpp"
 #include "engine/components/Shootable.hpp"
+#include "engine/components/Soldiering.hpp"
 #include "engine/entities/Wizard.hpp"
 #include "engine/strategy/provider/EntityProvider.hpp"
 #include "foundation/config/ConfigKey.hpp"
@@ -36,6 +39,35 @@ protected:
         return blows;
     }
 };
+
+TEST_F(SoldierFightTest, AMeetingStartsAFightOnlyForASoldierSeekingOneAgainstALivingEnemy) {
+    const auto soldier = Add<Soldier>(kSword, kAlly, rt::Vec3(27, 2));
+    const auto enemy = Add<Soldier>(kSword, kEnemy, rt::Vec3(28, 2));
+    const auto friendly = Add<Soldier>(kSword, kAlly, rt::Vec3(28, 2));
+    std::vector<Entity*> met;
+    const auto recordMeetings = [&met](Entity& other) { met.push_back(&other); };
+    soldier->Get<MeleeDamageDealer>().SetOnStartFight(recordMeetings);
+    enemy->Get<MeleeDamageDealer>().SetOnStartFight(recordMeetings);
+    EncounterListener listener;
+    const auto meets = [&](Entity& seeker, Entity& other) {
+        met.clear();
+        listener.OnCollisionEntered(seeker, other, {}, *level->entityManager);
+        return met == std::vector<Entity*>{&other};
+    };
+
+    enemy->Get<Soldiering>().State = SoldierState::kIdle;
+    for (const auto& [state, fights] : {std::pair{SoldierState::kIdle, false},
+                                        {SoldierState::kAttack, false},
+                                        {SoldierState::kPrepair, true},
+                                        {SoldierState::kFight, true}}) {
+        soldier->Get<Soldiering>().State = state;
+        EXPECT_EQ(meets(*soldier, *enemy), fights) << rt::EnumName(state);
+        EXPECT_FALSE(meets(*soldier, *friendly));
+        EXPECT_FALSE(meets(*enemy, *soldier));
+    }
+    enemy->IsAlive = false;
+    EXPECT_FALSE(meets(*soldier, *enemy));
+}
 
 TEST_F(SoldierFightTest, AnAttackOpensWithAStrikeThatOnlyTheSwordsmanKeeps) {
     SetConfig(ConfigKey::BehaviorConfig, "beaten_thrown", 0);

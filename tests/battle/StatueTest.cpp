@@ -2,7 +2,9 @@
 #include "engine/Hosts.hpp"
 #include "engine/components/GoldSpawnable.hpp"
 #include "engine/manager/IControlManager.hpp"
+#include "foundation/audio/AudioPlayer.hpp"
 #include "foundation/rewards/BonusManager.hpp"
+#include "runtime/audio/Source.hpp"
 #include "support/SentEvents.hpp"
 
 namespace Tolvane::Engine {
@@ -24,6 +26,22 @@ TEST_F(StatueTest, PaysItsIncomeEveryTwentySecondsOnceStarted) {
     income.Spawner->BeginSpawn();
     RunSeconds(30);
     EXPECT_EQ(Gold(), purse + 80);
+}
+
+TEST_F(StatueTest, CracksAudiblyOncePerTenthOfItsHealthLost) {
+    const auto cracks = [] {
+        return std::ranges::count_if(
+            AudioPlayer::Instance()->GetNode().FindAllInTree<rt::audio::Source>(), [](const auto* source) {
+                return source->IsPlaying() && source->clip && source->clip->name.starts_with("Audio/SFX_Break_Tower");
+            });
+    };
+    Statue& statue = *level->EnemyStatue;
+    statue.Get<Health>().MaxHealth = 1000;
+    // Taken in all: 99, 100, 180, 199, 420 (two tenths at once), 425.
+    for (const auto& [blow, heard] : {std::pair{99.0f, 0}, {1.0f, 1}, {80.0f, 1}, {19.0f, 1}, {221.0f, 2}, {5.0f, 2}}) {
+        Hurt(statue, blow);
+        EXPECT_EQ(cracks(), heard) << DamageOf(statue);
+    }
 }
 
 TEST_F(StatueTest, GrantsEachDefeatBonusOnceAtItsThreshold) {

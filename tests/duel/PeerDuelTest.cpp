@@ -5,12 +5,15 @@
 
 #include <asio/io_context.hpp>
 #include <asio/ip/tcp.hpp>
+#include <cctype>
 #include <chrono>
 #include <cmath>
+#include <fstream>
 #include <limits>
 #include <thread>
 
 #include "duel/connection/GameServerConnection.hpp"
+#include "duel/gate/PvpController.hpp"
 #include "duel/gate/PvpManager.hpp"
 #include "duel/sync/EntityPvp.hpp"
 #include "duel/sync/EntityPvpManager.hpp"
@@ -26,8 +29,10 @@
 #include "runtime/core/Clock.hpp"
 #include "runtime/json/Json.hpp"
 #include "runtime/os/Settings.hpp"
+#include "runtime/os/System.hpp"
 #include "runtime/storage/Preferences.hpp"
 #include "runtime/text/EnumNames.hpp"
+#include "sdk/updates/LocalAppUpdates.hpp"
 #include "support/LocalServer.hpp"
 #include "support/SentEvents.hpp"
 
@@ -62,14 +67,26 @@ protected:
                 kLoginCode, addresses, port, port));
     }
 
-    /// Runs the game until `condition` holds, in frames that leave the network time to answer.
+    /// Runs the game until `condition` holds, for at most `seconds` by the game's clock, in frames that leave the
+    /// network time to answer. An answer can take long on a loaded machine, so before giving up the game goes on
+    /// slowly, at a fifth of the true clock's pace, for a minute more: every message has time to arrive, while the
+    /// game gets only a few seconds further.
     template <typename Condition>
-    void RunUntilTrue(const std::string& what, Condition condition) {
-        const auto deadline = std::chrono::steady_clock::now() + 20s;
-        while (!condition()) {
-            if (std::chrono::steady_clock::now() > deadline) throw std::runtime_error("Never came: " + what);
+    void RunUntilTrue(const std::string& what, Condition condition, float seconds = 30) {
+        for (float played = 0; played < seconds; played += rt::Runtime::kFrameSeconds) {
+            if (condition()) return;
             RunFrames();
             std::this_thread::sleep_for(100us);
+        }
+        constexpr double kPatience = 60;
+        constexpr double kSlowing = 5;
+        const double deadline = rt::Clock::SteadySeconds() + kPatience;
+        while (!condition()) {
+            const double frameBegan = rt::Clock::SteadySeconds();
+            if (frameBegan > deadline) throw std::runtime_error("Never came: " + what);
+            RunFrames();
+            const double rest = frameBegan + (kSlowing * rt::Runtime::kFrameSeconds) - rt::Clock::SteadySeconds();
+            if (rest > 0) std::this_thread::sleep_for(std::chrono::duration<double>(rest));
         }
     }
 
@@ -156,6 +173,38 @@ TEST_F(DuelScreensTest, EachResultCountsTheDuelsPlayedAcrossRuns) {
     EXPECT_EQ(rt::Preferences::Plain().GetInt(PvpManager::match_count_save_key), 2);
     EXPECT_THAT(SentLines(), testing::Contains(testing::HasSubstr(R"(pvp_result {"result":"pvp_win","match":1,)")));
     EXPECT_THAT(SentLines(), testing::Contains(testing::HasSubstr(R"(pvp_result {"result":"pvp_lose","match":2,)")));
+}
+
+// An online button in a scene other than the menu holds the player back while an update waits, as the menu's does.
+TEST_F(DuelScreensTest, AStandAloneOnlineButtonLetsThePlayerThroughOnlyWithoutAWaitingUpdate) {
+    PointAt("127.0.0.1");
+    OpenQuietMenu();
+    rt::Node& gate = rt::SceneRoot().AddChild("Gate");
+    auto& controller = gate.Add<PvpController>();
+    for (const auto& panel : {&controller.updatePanel, &controller.notifyPanel}) {
+        *panel = gate.AddChild("Panel");
+        (*panel)->SetActive(panel == &controller.notifyPanel);
+    }
+    auto& updates = rt::Global<sdk::LocalAppUpdates>();
+    updates.Announce(rt::os::VersionCode() + 1);
+    RunFrames(2);
+
+    rt::GetClock().timeScale = 0;
+    controller.OnOnlineButtonClicked();
+    RunFrames(2);
+    EXPECT_EQ(rt::GetClock().timeScale, 1);
+    EXPECT_TRUE(controller.updatePanel->IsActiveSelf());
+    EXPECT_EQ(rt::SceneRoot().name, SceneNames::kMainMenu);
+
+    controller.StartUpdate();
+    RunSeconds(2);
+    EXPECT_FALSE(controller.updatePanel->IsActiveSelf());
+    EXPECT_FALSE(controller.notifyPanel->IsActiveSelf());
+    EXPECT_EQ(updates.GetState(), sdk::LocalAppUpdates::State::kInstalled);
+
+    const auto& upToDate = rt::SceneRoot().AddChild("Gate").Add<PvpController>();
+    upToDate.OnOnlineButtonClicked();
+    RunUntilScene(SceneNames::kLobby);
 }
 
 /// An opponent that is a bare client, matched with the game and through the start of the duel.
@@ -445,6 +494,28 @@ TEST_F(PeerDuelTest, AnObjectsChangesGoOutAtMostFiveTimesASecondAndOnlyWhenTheyA
     RunSeconds(0.3f);
     Settle();
     EXPECT_EQ(ListReceived(GetOwnStatueId()), (std::vector<std::string>{"10=GoBack"}));
+}
+
+TEST_F(PeerDuelTest, TheHubsSpareToolsFindUnitsByIdDrawNewIdsAndKeepALog) {
+    const EntityPvp* statue = Hub().GetEntity(GetOwnStatueId());
+    ASSERT_TRUE(statue);
+    EXPECT_EQ(Hub().GetEntityPosition(GetOwnStatueId()), statue->GetPosition());
+    EXPECT_EQ(Hub().GetEntityPosition("nobody"), rt::Vec3{});
+    EXPECT_TRUE(WasLogged("Null entity with id: nobody"));
+
+    const std::string id = EntityPvpManager::GetRandomEntityID();
+    EXPECT_EQ(id.size(), 12U);
+    EXPECT_TRUE(std::ranges::all_of(id, [](unsigned char letter) { return std::isalnum(letter) != 0; })) << id;
+    EXPECT_NE(EntityPvpManager::GetRandomEntityID(), id);
+
+    EntityPvpManager::WriteToFile({{DuelField::ENTITY_ID, std::string("A")}, {DuelField::CP, 1}});
+    EntityPvpManager::WriteToFile({{DuelField::ENTITY_ID, std::string("B")}});
+    std::ifstream log(rt::os::RunDataFolder() + "/log.txt");
+    std::vector<rt::Json> lines;
+    for (std::string line; std::getline(log, line);) lines.push_back(rt::Json::Parse(line));
+    ASSERT_EQ(lines.size(), 2U);
+    EXPECT_EQ(lines[0][DuelField::ENTITY_ID].AsString(), "A");
+    EXPECT_EQ(lines[1][DuelField::ENTITY_ID].AsString(), "B");
 }
 
 }  // namespace

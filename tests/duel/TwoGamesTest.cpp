@@ -10,6 +10,7 @@
 #include <csignal>
 #include <functional>
 #include <set>
+#include <thread>
 
 #include "duel/DrivenGame.hpp"
 #include "duel/LaggyProxy.hpp"
@@ -47,22 +48,33 @@ protected:
         }
     }
 
-    /// Gives up only when the time has passed by the games' clock and by the true one, since a message can take long.
+    /// Plays until `condition` holds, for at most `seconds` by the games' clock. A message can take long on a loaded
+    /// machine, so before giving up the games go on slowly, a turn for each quarter of a second by the true clock, for
+    /// a minute more: that gives every message time to arrive, while the games get only a few seconds further.
     void PlayUntil(const std::string& what, const std::function<bool()>& condition, double seconds = 30) {
-        constexpr double kTruePatience = 20;
         constexpr double kSecondsBetweenLooks = 0.25;
-        const double deadline = rt::Clock::SteadySeconds() + kTruePatience;
-        for (; !condition(); seconds -= kSecondsBetweenLooks) {
-            if (seconds < 0 && rt::Clock::SteadySeconds() > deadline) {
-                Photograph("never");
-                // What each side saw, for the log of a failed run.
-                for (DrivenGame* game : GetLivingGames()) {
-                    for (const std::string& line : game->Do("armies")) fmt::print(stderr, "{}: {}\n", game->name, line);
-                }
-                throw std::runtime_error("Never came: " + what);
-            }
+        constexpr double kPatience = 60;
+        for (double played = 0; played < seconds; played += kSecondsBetweenLooks) {
+            if (condition()) return;
             Play(kSecondsBetweenLooks);
         }
+        const double deadline = rt::Clock::SteadySeconds() + kPatience;
+        while (!condition()) {
+            const double lookBegan = rt::Clock::SteadySeconds();
+            if (lookBegan > deadline) Fail(what);
+            Play(kTurnSeconds);
+            const double rest = lookBegan + kSecondsBetweenLooks - rt::Clock::SteadySeconds();
+            if (rest > 0) std::this_thread::sleep_for(std::chrono::duration<double>(rest));
+        }
+    }
+
+    [[noreturn]] void Fail(const std::string& what) {
+        Photograph("never");
+        // What each side saw, for the log of a failed run.
+        for (DrivenGame* game : GetLivingGames()) {
+            for (const std::string& line : game->Do("armies")) fmt::print(stderr, "{}: {}\n", game->name, line);
+        }
+        throw std::runtime_error("Never came: " + what);
     }
 
     void PlayUntilSeen(DrivenGame& game, const std::string& node) {

@@ -79,19 +79,32 @@ TEST_F(BalanceDocumentsTest, PacksAndGiftsHoldOnlyWhatTheirDialogsCanShow) {
     using enum BoosterType;
     const BoosterPackManager packs;
     for (const BoosterPackType pack : {BoosterPackType::kFirst, BoosterPackType::kSecond}) {
-        for (const ElementReward& reward : packs.GetPackReward(pack).Elements) {
+        for (const BoosterPack::ElementReward& reward : packs.GetPackReward(pack).Elements) {
             EXPECT_THAT(reward.GetBoosterType(),
                         testing::AnyOf(kSwordRage, kHealer, kSpearMadness, kGoldenSpear, kGriffon));
         }
     }
     const DefaultVipManager track;
     for (const SubscriptionType row : {SubscriptionType::kNormal, SubscriptionType::kVip}) {
-        for (const ElementReward& gift : track.GetVipReward(row).Elements) {
+        for (const Subscription::ElementReward& gift : track.GetVipReward(row).Elements) {
             if (gift.GetRewardType() != RewardType::kBooster) continue;
             EXPECT_EQ(rt::EnumName(gift.GetBoosterType()), gift.Reward);
             EXPECT_LE(gift.GetBoosterType(), kGriffon);
         }
     }
+}
+
+TEST_F(BalanceDocumentsTest, ARewardThatNamesNoBoosterIsTheFirstBooster) {
+    using enum BoosterType;
+    EXPECT_EQ(BoosterPack::ElementReward{.Reward = "Griffon"}.GetBoosterType(), kGriffon);
+    EXPECT_EQ(BoosterPack::ElementReward{.Reward = "Unknown"}.GetBoosterType(), kMinerHarder);
+
+    const Subscription::ElementReward gems{.Reward = "gem"};
+    const Subscription::ElementReward ambush{.Reward = "Ambush"};
+    EXPECT_EQ(Subscription::ElementReward{.Reward = "gold"}.GetRewardType(), RewardType::kGold);
+    EXPECT_EQ(gems.GetRewardType(), RewardType::kGem);
+    EXPECT_EQ(ambush.GetRewardType(), RewardType::kBooster);
+    EXPECT_EQ(ambush.GetBoosterType(), kAmbush);
 }
 
 TEST_F(BalanceDocumentsTest, AnUnknownTypeFailsTheWholeDocumentAndSaysWhere) {

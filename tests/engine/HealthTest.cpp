@@ -77,6 +77,22 @@ TEST_F(HealthTest, QuickBlowsOnAnEnemyAddUpInOneFloatingNumber) {
     EXPECT_THAT(ShownNumbers(), ElementsAre());
 }
 
+// A number goes back to the pool 1.3 s after it first showed, however often it was added to since.
+TEST_F(HealthTest, ANumberThatAnotherUnitHasTakenFromThePoolIsNotAddedTo) {
+    view->AddChild("Numbers").Add<DamageTextPool>().amount = 1;
+    auto& first = AddDummy(kEnemy, {0, 0}).Get<Health>();
+    auto& second = AddDummy(kEnemy, {10, 0}).Get<Health>();
+    for (const float pause : {0.4f, 0.4f, 0.4f, 0.15f}) {
+        first.TakeDamage(10);
+        RunSeconds(pause);
+    }
+    ASSERT_THAT(ShownNumbers(), ElementsAre());
+    second.TakeDamage(3);
+    RunSeconds(0.1f);
+    first.TakeDamage(5);
+    EXPECT_THAT(ShownNumbers(), ElementsAre("3", "5"));
+}
+
 TEST_F(HealthTest, ACorpseLooksLikeTheFallenAndVanishesTwoSecondsAfterItsFall) {
     Entity& unit = AddDummy(kEnemy, {12, 1}, [](rt::Node& node) { node.Add<Dropper>(DummyCorpse()); });
     unit.Get<Move>().FaceToBackward();

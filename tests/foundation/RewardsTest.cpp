@@ -95,6 +95,20 @@ TEST_F(RewardsTest, TheHourlyTrackRenewsReadyInOneCall) {
     EXPECT_THAT(gifts.GetSaveDataKey(), testing::StartsWith(R"([{"state":0,"startTime":"0001-01-01T00:00:00",)"));
 }
 
+TEST_F(RewardsTest, AnUnreadableHourlyTrackStartsAfreshFromNow) {
+    rt::Preferences::Enciphered().SetString("hourly_manager",
+                                            R"({"saveDataKey":"[{broken","lastResetTimeKey":"soon"})");
+    RestartServices();
+    const std::string now = rt::DateTime::Now().ToPackedText();
+    auto& gifts = Resolve<HourlyDataManager>();
+    EXPECT_EQ(gifts.GetLastResetTimeKey(), now);
+    gifts.GetDataFromSaved();
+    EXPECT_EQ(gifts.rewardSaveDatas[0].state, State::kReady);
+    EXPECT_EQ(gifts.rewardSaveDatas[1].state, State::kNotReady);
+    EXPECT_THAT(rt::Preferences::Enciphered().GetString("hourly_manager"),
+                testing::AllOf(testing::HasSubstr(R"([{\"state\":0,)"), testing::HasSubstr('"' + now + '"')));
+}
+
 TEST_F(RewardsTest, AGiftsWaitFollowsTheWallClockAcrossARestartInAnotherZone) {
     SetConfig(ConfigKey::FunctionConfig, "hourly_gift_delay_minute", 60);
     Resolve<HourlyDataManager>().GetDataFromSaved();
@@ -112,6 +126,33 @@ TEST_F(RewardsTest, AGiftsWaitFollowsTheWallClockAcrossARestartInAnotherZone) {
     }
     rt::GetClock().SkipWallClock(0.2 * kHour);
     EXPECT_TRUE(gifts.HasReadyReward());
+}
+
+TEST_F(RewardsTest, AnUnreadableMomentCountsFromNowAndTheRestOfItsRecordStays) {
+    for (const auto& [key, text] : {
+             std::pair{"free_manager", R"({"FreeGemsAds":2,"LastGemsAdsResetTime":"x","FreeCoinsAds":3})"},
+             {"booster_pack_manager", R"({"startTime":"soon","boughtFirst":true})"},
+             {"vip_manager", R"({"giftDataSave":"","lastResetTime":"-","scoreSave":70})"},
+         }) {
+        rt::Preferences::Plain().SetString(key, text);
+    }
+    RestartServices();
+    const std::string now = rt::DateTime::Now().ToPackedText();
+
+    auto& free = Resolve<FreeDataManager>();
+    EXPECT_EQ(free.GetFreeGemsAds(), 2);
+    EXPECT_EQ(free.GetFreeCoinsAds(), 3);
+    EXPECT_EQ(free.GetLastGemsAdsResetTime(), now);
+    EXPECT_EQ(free.GetLastCoinsAdsResetTime(), now);
+    auto& offer = Resolve<BoosterPackDataManager>();
+    EXPECT_TRUE(offer.GetBoughtFirst());
+    EXPECT_EQ(offer.GetStartTime(), now);
+    auto& track = Resolve<VipDataManager>();
+    EXPECT_FALSE(track.CheckToResetData());
+    EXPECT_EQ(track.GetScoreSave(), 70);
+    for (const char* key : {"free_manager", "booster_pack_manager", "vip_manager"}) {
+        EXPECT_THAT(Saved(key), testing::HasSubstr('"' + now + '"')) << key;
+    }
 }
 
 TEST_F(RewardsTest, StarsStayWithinTheBarAndStartOverAfterTwelveHours) {

@@ -3,6 +3,7 @@
 #include "runtime/render/Screen.hpp"
 #include "runtime/scene/Scenes.hpp"
 #include "runtime/ui/Canvas.hpp"
+#include "runtime/ui/Label.hpp"
 #include "support/RuntimeTest.hpp"
 
 namespace Tolvane {
@@ -63,6 +64,19 @@ TEST_F(ScreenTest, AFitterWithoutABoxRemovesItsNode) {
     RunFrames();
     EXPECT_FALSE(fitter);
     EXPECT_TRUE(WasLogged("Stray"));
+}
+
+TEST_F(ScreenTest, AWordIsAsWideAsItsLettersInTheLabelsFont) {
+    auto& label = ui::AddLabel(ui::AddCanvas(rt::SceneRoot(), "Canvas"), "Label");
+    label.SetStyle(label.GetStyle().Sized(40));
+    EXPECT_EQ(ScreenUtils::GetSizeOfWord(label, ""), 0);
+    const float wide = ScreenUtils::GetSizeOfWord(label, "Wave");
+    EXPECT_GT(wide, 0);
+    float letters = 0;
+    for (const char letter : std::string_view("Wave")) letters += ScreenUtils::GetSizeOfWord(label, {&letter, 1});
+    EXPECT_NEAR(wide, letters, 0.01);
+    label.SetStyle(label.GetStyle().Sized(20));
+    EXPECT_NEAR(ScreenUtils::GetSizeOfWord(label, "Wave"), wide / 2, 0.5);
 }
 
 }  // namespace

@@ -51,6 +51,23 @@ TEST_F(AnalyticsCoreTest, CallsWaitForALateBridgeAndAreDroppedByOneThatFails) {
     EXPECT_THAT(logLines, ElementsAre("screen=shop", "[buy] [tier=2] [paid=false] [screen=shop]", "screen="));
 }
 
+// The fan-out hands its managers one dictionary, so what the first adds reaches the second as well.
+TEST_F(AnalyticsCoreTest, AFanOutPassesOneEventOnAsEachManagerCompletedIt) {
+    auto first = std::make_shared<BaseAnalyticsManager>(std::make_unique<EngineAnalyticsBridge>());
+    auto second = std::make_shared<BaseAnalyticsManager>(std::make_unique<EngineAnalyticsBridge>());
+    MultiAnalyticsManager analytics({first, second});
+    analytics.Initialize(1);
+    first->PushScreen("shop");
+    first->PushParameter("tier", 1);
+    second->PushParameter("tier", 2);
+    second->PushParameter("paid", true);
+    logLines.clear();
+
+    analytics.LogEvent("buy", {{"gems", 5}});
+    EXPECT_THAT(logLines, ElementsAre("[buy] [gems=5] [tier=1] [screen=shop]",
+                                      "[buy] [gems=5] [tier=1] [screen=shop] [paid=true]"));
+}
+
 TEST_F(AnalyticsCoreTest, ALogLineNamesItsPlace) {
     EngineLogManager log;
     log.Log("first", "Load", "a/b/Ad.cpp", 43);

@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "foundation/config/ConfigManager.hpp"
 #include "foundation/player/BoosterStoreManager.hpp"
 #include "foundation/rewards/HourlyDataManager.hpp"
@@ -155,6 +157,25 @@ TEST_F(GiftsTest, TheGiftButtonCallsOnlyWhileAGiftIsWaitingAlsoAfterAnotherTab) 
     EXPECT_TRUE(FindVisible("Reminder", button));
 }
 
+TEST_F(GiftsTest, ATrackWithoutGiftsOffersNoneAndBreaksNothing) {
+    auto& empty = rt::PersistentRoot().AddChild("NoGifts").Add<HourlyDataManager>(std::vector<HourlyRewardInfo>{});
+    ASSERT_TRUE(empty.Initialize().IsDone());
+    ServiceLocator::Register(empty);
+    empty.GetDataFromSaved();
+    EXPECT_FALSE(empty.HasReadyReward());
+    EXPECT_FALSE(MainMenu::CheckToShowHourlyGift());
+
+    rt::LoadScene(SceneNames::kMainMenu);
+    RunSeconds(1.5f);
+    EXPECT_FALSE(FindVisible("HourlyGift"));
+    // Opened all the same, the dialog shows no gift, also once its track has renewed.
+    const rt::Node& dialog = OpenHourly();
+    SkipClock(9 * 3600);
+    RunSeconds(1.5f);
+    EXPECT_FALSE(FindVisible("Gift1", dialog));
+    EXPECT_TRUE(empty.rewardSaveDatas.empty());
+}
+
 TEST_F(GiftsTest, StarsOpenTheCheckPointsTheyReachAndTheVipRowStaysLocked) {
     Resolve<VipDataManager>().SetScoreSave(100);
     const rt::Node& dialog = OpenStarTrack();
@@ -180,6 +201,40 @@ TEST_F(GiftsTest, AVipGiftTakenBeforeStaysTakenWhenTheSubscriptionIsBoughtAgain)
     EXPECT_TRUE(tabs[1]->myButton->interactable);
     EXPECT_FALSE(tabs[2]->myButton->interactable);
     DialogSubscriptionGift::SetIsVip(false);
+}
+
+TEST_F(GiftsTest, TheAvailableGiftQueryFindsAWaitingGiftAndAVipOneOnlyForAVip) {
+    auto& dialog = OpenStarTrack().Get<DialogSubscriptionGift>();
+    const auto ask = [&] {
+        std::optional<bool> answer;
+        dialog.HasAvailableGift([&answer](bool available) { answer = available; });
+        RunUntil([&] { return answer.has_value(); });
+        return answer;
+    };
+    auto& vip = Resolve<VipDataManager>();
+    vip.SetScoreSave(0);
+    EXPECT_EQ(ask(), false);
+    vip.SetScoreSave(30);
+    EXPECT_EQ(ask(), true);
+
+    // The first check point's normal gift is taken, its VIP gift is not.
+    vip.SetGiftDataSave(R"([{"index":0,"isVip":false,"claimed":true},{"index":0,"isVip":true,"claimed":false}])");
+    EXPECT_EQ(ask(), false);
+    DialogSubscriptionGift::SetIsVip(true);
+    EXPECT_EQ(ask(), true);
+    DialogSubscriptionGift::SetIsVip(false);
+}
+
+TEST_F(GiftsTest, ADamagedClaimListIsBuiltAnewWithEveryGiftOpen) {
+    SetConfig(ConfigKey::OptionConfig, "popup_vip_2x", 0);
+    Resolve<VipDataManager>().SetScoreSave(30);
+    Resolve<VipDataManager>().SetGiftDataSave("[{broken");
+    const int coins = Wallet().GetCoins();
+    Click("Gift1", Visible("Free", OpenStarTrack()));
+    RunSeconds(0.5f);
+    EXPECT_EQ(Wallet().GetCoins(), coins + 300);
+    EXPECT_THAT(Resolve<VipDataManager>().GetGiftDataSave(),
+                testing::StartsWith(R"([{"index":0,"isVip":false,"claimed":true},{"index":0,"isVip":true,)"));
 }
 
 TEST_F(GiftsTest, GiftIconsFollowTheirAmounts) {

@@ -10,6 +10,7 @@
 #include "menus/settings/DialogLangue.hpp"
 #include "menus/settings/DialogSettings.hpp"
 #include "runtime/os/System.hpp"
+#include "runtime/storage/Preferences.hpp"
 #include "sdk/ads/LocalAdMediation.hpp"
 #include "sdk/updates/LocalAppUpdates.hpp"
 
@@ -142,6 +143,21 @@ TEST_F(MainMenuTest, SwitchesAndLanguageOutlastARestart) {
     EXPECT_EQ(rt::GetLocale(), "id");
     EXPECT_EQ(MainMenu::GetLangueText(), "Bahasa\nIndonesia");
     EXPECT_THROW(DialogSettings::GetLanguageString("xx"), std::out_of_range);
+}
+
+TEST_F(MainMenuTest, ASavedLanguageThatTheGameDoesNotKnowReadsAsEnglish) {
+    StartServices();
+    rt::Preferences::Plain().SetString("langue", "xx");
+    RestartGame();
+    RunSeconds(0.6f);
+    for (DialogBase* popUp : Menu().GetPopUps()) popUp->HideImmediately();
+    EXPECT_EQ(rt::GetLocale(), "en");
+    Click("Settings");
+    RunSeconds(0.3f);
+    EXPECT_EQ(TextOf("Language", Visible("DialogSettings")), "English");
+    Click("Language", Visible("DialogSettings"));
+    RunSeconds(0.3f);
+    EXPECT_TRUE(FindVisible("Chosen", Visible("en", Visible("DialogLangue"))));
 }
 
 TEST_F(MainMenuTest, AKnownUpdateStandsBetweenThePlayerAndTheLobby) {

@@ -209,6 +209,17 @@ TEST_F(UpgradeTest, ADamagedQueueLeavesTheScreenUsable) {
     EXPECT_EQ(Saved().size(), 1u);
 }
 
+TEST_F(UpgradeTest, AQueuedUpgradeOfASkillThatNoUnitHasIsDroppedAndTheRestIsApplied) {
+    std::vector<UpgradeTimingInfo> saved{
+        {EntityType::kSword, -1, 0, 0}, {EntityType::kSword, 1, 0, 0}, {EntityType::kArcher, 4, 0, 0}};
+    rt::Preferences::Plain().SetString(UpgradeControl::upgradeInfoPrefKey, rt::DumpJson(saved));
+    ReopenQuietMenu();
+    OpenUpgrades();
+    EXPECT_EQ(LevelOf(EntityType::kSword, 1), 1);
+    EXPECT_TRUE(Saved().empty());
+    EXPECT_TRUE(WasLogged(R"(The saved record "upgrade_info" holds 2 upgrades of skills that no unit has)"));
+}
+
 TEST_F(UpgradeTest, AWaitRunsOutWhileTheScreenIsAnotherTab) {
     DialogUpgrade& screen = OpenUpgrades();
     screen.OnUpgradeButtonClicked();

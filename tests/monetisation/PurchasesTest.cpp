@@ -26,7 +26,7 @@ struct RevenueLog final : Kolbrin::IAnalyticsManager {
     bool PopScreen() override { return false; }
     void PushParameter(std::string, Kolbrin::Value) override {}
     bool PopParameter(std::string_view) override { return false; }
-    void LogEvent(std::string, Kolbrin::Parameters) override {}
+    void LogEventInPlace(const std::string&, Kolbrin::Parameters&) override {}
     void LogAdRevenue(const Kolbrin::AdRevenue&) override {}
 };
 

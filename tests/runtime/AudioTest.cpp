@@ -1,3 +1,4 @@
+#include "runtime/audio/Decoder.hpp"
 #include "runtime/audio/Mixer.hpp"
 #include "runtime/audio/Source.hpp"
 #include "runtime/core/Assets.hpp"
@@ -102,6 +103,60 @@ TEST_F(AudioTest, APositionalSourceFadesWithItsDistanceFromTheView) {
 TEST_F(AudioTest, AMissingClipIsNoneAndABrokenOneAnError) {
     EXPECT_EQ(LoadClip("Audio/none"), nullptr);
     EXPECT_THROW(ParseClip("Audio/broken", "OggS"), DataError);
+    const ClipPtr clip = LoadClip("Audio/UISFX_Tap");
+    EXPECT_THROW(Decoder(std::make_shared<Clip>(Clip{"Audio/cut", clip->encoded.substr(0, 40), 1})), DataError);
+}
+
+TEST_F(AudioTest, AMonoClipIsDecodedOnBothSidesToItsLengthAndAgainAfterARewind) {
+    const ClipPtr clip = LoadClip("Audio/UISFX_Tap");
+    Decoder decoder(clip);
+    Samples whole;
+    Samples block(1000);
+    for (std::size_t read = block.size(); read == block.size();) {
+        read = decoder.Read(block);
+        whole.insert(whole.end(), block.begin(), block.begin() + static_cast<std::ptrdiff_t>(read));
+    }
+    EXPECT_EQ(whole.size(), 2 * static_cast<std::size_t>(std::lround(clip->seconds * kSampleRate)));
+    for (std::size_t index = 0; index < whole.size(); index += 2) ASSERT_EQ(whole[index], whole[index + 1]);
+    EXPECT_TRUE(std::ranges::any_of(whole, [](std::int16_t sample) { return std::abs(sample) > 1000; }));
+
+    decoder.Rewind();
+    ASSERT_EQ(decoder.Read(block), block.size());
+    EXPECT_TRUE(std::equal(block.begin(), block.end(), whole.begin()));
+}
+
+TEST_F(AudioTest, AStreamedClipSoundsAsTheKeptOneInStereoOrMonoAlsoWhereItLoops) {
+    const ClipPtr clip = LoadClip("Audio/UISFX_Tap");
+    ASSERT_EQ(clip->channels, 1);
+    Samples stereo(2 * static_cast<std::size_t>(std::lround(clip->seconds * kSampleRate)));
+    stereo.resize(Decoder(clip).Read(stereo));
+    Samples mono;
+    for (std::size_t index = 0; index < stereo.size(); index += 2) mono.push_back(stereo[index]);
+
+    // Quiet enough that the limiter never acts, so that each frame is heard as it was decoded.
+    std::array<Mixer, 3> mixers;
+    for (Mixer& mixer : mixers) {
+        const auto voice = std::make_shared<Voice>();
+        voice->left = voice->right = 0.5f;
+        voice->looping = true;
+        if (&mixer == &mixers[0]) {
+            mixer.Start(voice, std::make_unique<Decoder>(clip));
+        } else {
+            std::promise<Samples> decoded;
+            decoded.set_value(&mixer == &mixers[1] ? stereo : mono);
+            mixer.Start(voice, decoded.get_future(), &mixer == &mixers[1] ? 2 : 1);
+        }
+    }
+    std::array<Samples, 3> heard;
+    for (std::size_t block = 0; block < 2 * stereo.size() / 2048 + 2; ++block) {
+        for (std::size_t index = 0; index < mixers.size(); ++index) {
+            heard[index].assign(2048, 0);
+            mixers[index].Render(heard[index]);
+        }
+        ASSERT_EQ(heard[0], heard[1]) << "block " << block;
+        ASSERT_EQ(heard[0], heard[2]) << "block " << block;
+    }
+    EXPECT_TRUE(std::ranges::any_of(heard[0], [](std::int16_t sample) { return sample != 0; }));
 }
 
 }  // namespace

@@ -1,12 +1,16 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include <thread>
+
 #include "runtime/core/Assets.hpp"
+#include "runtime/render/Batcher.hpp"
 #include "runtime/render/Camera.hpp"
 #include "runtime/render/Display.hpp"
 #include "runtime/render/ParticleEmitter.hpp"
 #include "runtime/render/Screen.hpp"
 #include "runtime/render/Sprite.hpp"
+#include "runtime/render/Svg.hpp"
 #include "runtime/render/Trail.hpp"
 #include "runtime/render/WorldText.hpp"
 #include "runtime/scene/Scenes.hpp"
@@ -92,6 +96,46 @@ TEST_F(DrawingTest, PicturesStandUprightAndStaySharpWhenEnlarged) {
     EXPECT_THAT(frame.At({198, 148}), Looks(rt::kWhite));
 }
 
+TEST_F(DrawingTest, ALargePictureIsRasterisedWholeRowForRow) {
+    // Stripes of 64 rows at twice the picture's size, across the bands that a large picture is rasterised in.
+    constexpr std::array kStripes{kRed, kGreen, kBlue, rt::kWhite, kRed, kBlue, kGreen, rt::kWhite, kBlue, kRed};
+    std::string shapes;
+    for (std::size_t stripe = 0; stripe < kStripes.size(); ++stripe) {
+        const Color& color = kStripes[stripe];
+        shapes += fmt::format(R"(<rect y="{}" width="100" height="32" fill="#{:02x}{:02x}{:02x}"/>)", 32 * stripe,
+                              static_cast<int>(color.r * 255), static_cast<int>(color.g * 255),
+                              static_cast<int>(color.b * 255));
+    }
+    WriteSvg("striped", fmt::format(R"(<svg width="100" height="320" viewBox="0 0 100 320">{}</svg>)", shapes));
+    const rt::SdlPtr<SDL_Surface> surface = rt::Svg(folder.path + "/striped").Rasterise(200, 640);
+    ASSERT_EQ(surface->h, 640);
+    for (int row = 0; row < surface->h; ++row) {
+        const auto* pixel = static_cast<const Uint8*>(surface->pixels) + row * surface->pitch + 100 * 4;
+        const Color& expected = kStripes[static_cast<std::size_t>(row / 64)];
+        ASSERT_THAT(Color::Hex(pixel[0] << 16 | pixel[1] << 8 | pixel[2]), Looks(expected)) << "row " << row;
+        ASSERT_EQ(pixel[3], 255) << "row " << row;
+    }
+}
+
+TEST_F(DrawingTest, OnlyThePartOfAPictureThatShowsIsFilled) {
+    const rt::Picture corner = WriteSvg(
+        "corner",
+        R"(<svg width="40" height="40" viewBox="0 0 40 40"><rect width="10" height="10" fill="#ffffff"/></svg>)");
+    const rt::Object painting;
+    rt::GetDisplay().onDrawInterface.Add(
+        painting, [&](rt::Painter& painter) { painter.Draw({}, corner, rt::Rect{0, 0, 400, 300}, kRed); });
+    const std::vector<rt::DrawCall> calls = rt::GetDisplay().Record();
+    ASSERT_EQ(calls.size(), 1);
+    for (const SDL_Vertex& vertex : calls.front().vertices) {
+        // The top left quarter, and one clear pixel of the rasterised picture to spare on each side.
+        EXPECT_LE(vertex.position.x, 100 + 10);
+        EXPECT_LE(vertex.position.y, 75 + 7.5f);
+    }
+    const auto frame = rt::GetDisplay().Capture();
+    EXPECT_THAT(frame.At({50, 260}), Looks(kRed));
+    EXPECT_THAT(frame.At({150, 260}), Looks(rt::kBlack));
+}
+
 TEST_F(DrawingTest, SlicedPicturesKeepTheirBorders) {
     const rt::Picture framed =
         Square("framed", R"(data-slice="12 12 12 12")", R"(<rect x="8" y="8" width="24" height="24" fill="#0000ff"/>)");
@@ -163,6 +207,41 @@ TEST_F(DrawingTest, MixedDrawablesShareOneCallAndAreRasterisedOnce) {
     const rt::FrameStats second = rt::GetDisplay().Present();
     EXPECT_EQ(second.drawCalls, 1);
     EXPECT_EQ(second.rasterised, 0);
+}
+
+TEST_F(DrawingTest, ANewSceneFreesTheLargePicturesOfTheInterfaceButNotItsPages) {
+    const rt::Picture backdrop = WriteSvg("backdrop", R"(<svg width="400" height="300" viewBox="0 0 400 300">
+                                                         <rect width="400" height="300" fill="#ff0000"/></svg>)");
+    const rt::Object painting;
+    rt::GetDisplay().onDrawInterface.Add(painting, [&](rt::Painter& painter) {
+        painter.Draw({}, backdrop, rt::Rect{-200, -150, 800, 600});
+        painter.Draw(rt::Affine::Place(kMiddle, 0, {1, 1}), white);
+    });
+    EXPECT_EQ(rt::GetDisplay().Present().rasterised, 2);
+    EXPECT_EQ(rt::GetDisplay().Present().rasterised, 0);
+
+    rt::RegisterScene("Next", [](rt::Node&) {});
+    rt::LoadScene("Next");
+    RunFrames();
+    EXPECT_EQ(rt::GetDisplay().Present().rasterised, 1);
+    EXPECT_THAT(rt::GetDisplay().Capture().At({20, 20}), Looks(kRed));
+}
+
+TEST_F(DrawingTest, APictureForTheInterfaceIsPreparedAtTheScaleItIsDrawnAt) {
+    const rt::Picture backdrop = WriteSvg("prepared", R"(<svg width="400" height="400" viewBox="0 0 400 400">
+                                                         <rect width="400" height="200" fill="#ff0000"/></svg>)");
+    // 0.5 pixels to a layout unit: drawn over 800 x 600 layout units, it covers the screen.
+    rt::GetDisplay().Present();
+    rt::GetDisplay().PrepareForInterface(backdrop, {800, 800});
+    rt::GetDisplay().Present();
+    std::this_thread::sleep_for(std::chrono::seconds(1));  // Far longer than it takes.
+    rt::GetDisplay().Present();
+
+    const rt::Object painting;
+    rt::GetDisplay().onDrawInterface.Add(
+        painting, [&](rt::Painter& painter) { painter.Draw({}, backdrop, rt::Rect{0, 0, 400, 400}); });
+    EXPECT_EQ(rt::GetDisplay().Present().rasterised, 0);
+    EXPECT_THAT(rt::GetDisplay().Capture().At({200, 280}), Looks(kRed));
 }
 
 TEST_F(DrawingTest, FollowsANewScreenSize) {

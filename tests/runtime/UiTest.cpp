@@ -14,6 +14,7 @@ namespace {
 using Kind = InputEvent::Kind;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::StartsWith;
 
 class UiTest : public RuntimeTest {
 protected:
@@ -202,9 +203,14 @@ TEST_F(UiTest, LabelsFitTheirRoomAndReportWhenTheyCannot) {
     const auto flawsOf = [this](std::string text) {
         return AddLabel(canvas, "Label", std::move(text)).Sized(100, 20).FindFlaws();
     };
-    EXPECT_THAT(flawsOf("Бой 戦い 전투 Đấu"), IsEmpty());
-    EXPECT_THAT(flawsOf("Reinforcementreinforcement"), ElementsAre("too small"));
-    EXPECT_THAT(flawsOf(std::string(300, 'W')), ElementsAre("cut off", "too small"));
+    Label& scripts = AddLabel(canvas, "Scripts", "Бой 戦い 전투 Đấu").Sized(200, 20);
+    RunFrames();
+    EXPECT_THAT(scripts.FindFlaws(), IsEmpty());
+    EXPECT_THAT(flawsOf("Reinforcementreinforcement"), ElementsAre("too small", StartsWith("shrunk to")));
+    EXPECT_THAT(flawsOf(std::string(300, 'W')), ElementsAre("cut off", "too small", StartsWith("shrunk to")));
+    // Still large enough to read, but far smaller than the labels beside it.
+    Label& headline = AddLabel(canvas, "Headline", "Reinforcement", TextStyle{.size = 40}).Sized(100, 50);
+    EXPECT_THAT(headline.FindFlaws(), ElementsAre("shrunk to 32%"));
     EXPECT_THAT(flawsOf("no_video"), ElementsAre("raw key"));
     EXPECT_THAT(flawsOf("\U0010FFFD"), ElementsAre("missing glyph"));
 }

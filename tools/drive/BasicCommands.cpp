@@ -186,7 +186,7 @@ Commands GetBasicCommands() {
         {"expect-log TEXT", "a line of the log has held the text", ExpectLog},
         {"expect-no-warnings", "nothing has been logged as a warning or an error", ExpectNoWarnings},
         {"expect-time-scale SCALE", "0 while the game is paused, 1 while it runs", ExpectTimeScale},
-        {"check-labels", "no visible label is cut off or too small, shows a raw key or misses a glyph",
+        {"check-labels", "no visible label is cut off, too small or past its card, shows a raw key or misses a glyph",
          [](Game&, Arguments&) { CheckLabels(); }},
         {"watch-labels", "check the labels twice a second from now on",
          [](Game& game, Arguments&) { game.watchesLabels = true; }},

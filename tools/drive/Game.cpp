@@ -22,7 +22,7 @@ long CountFrames(double seconds) { return std::lround(seconds / rt::Runtime::kFr
 
 void ThrowOnFaults() {
     const std::vector<std::string> faults = rt::TakeFaults();
-    if (!faults.empty()) throw Failure(fmt::format("an exception escaped: {}", fmt::join(faults, "; ")));
+    if (!faults.empty()) throw EscapedException(fmt::format("an exception escaped: {}", fmt::join(faults, "; ")));
 }
 
 }  // namespace

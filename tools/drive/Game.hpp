@@ -17,6 +17,12 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+/// An exception escaped in the game itself: a fault of the game, whatever the script asked for.
+class EscapedException : public Failure {
+public:
+    using Failure::Failure;
+};
+
 /// A game under a script's control: it moves only when it is stepped, and its input comes from here.
 class Game {
 public:

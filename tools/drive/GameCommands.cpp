@@ -1,3 +1,5 @@
+#include <map>
+
 #include "dialogs/Dialog.hpp"
 #include "drive/Gallery.hpp"
 #include "drive/Script.hpp"
@@ -152,10 +154,15 @@ void Give(Game&, Arguments& arguments) {
 
 void SetAdConduct(Game&, Arguments& arguments) {
     const std::string mood = arguments.Word();
-    if (mood != "work" && mood != "empty" && mood != "broken") throw Failure("ads work, are empty or are broken");
+    const std::map<std::string, sdk::Reply> shows{{"work", sdk::Reply::Succeed},
+                                                  {"empty", sdk::Reply::Succeed},
+                                                  {"broken", sdk::Reply::Fail},
+                                                  {"silent", sdk::Reply::Stall}};
+    const auto show = shows.find(mood);
+    if (show == shows.end()) throw Failure("ads work, are empty, are broken or are silent");
     auto& mediation = rt::Global<sdk::LocalAdMediation>();
     mediation.conduct.load = mood == "empty" ? sdk::Reply::Fail : sdk::Reply::Succeed;
-    mediation.conduct.show = mood == "broken" ? sdk::Reply::Fail : sdk::Reply::Succeed;
+    mediation.conduct.show = show->second;
     if (mood == "empty") mediation.DropLoadedAds();
 }
 
@@ -190,10 +197,18 @@ Commands GetGameCommands() {
         {"expect-empire NAME", "the army marches under that empire, which is unlocked", ExpectEmpire},
         {"gallery", "show every widget of the kit", ShowGallery},
         {"give AMOUNT coins|gems", "add to the wallet", Give},
-        {"ads work|empty|broken", "let the ad network work, have no ad, or fail to show one", SetAdConduct},
+        {"ads work|empty|broken|silent",
+         "let the ad network work, have no ad, fail to show one, or never answer a show", SetAdConduct},
         {"store works|declines|stalls", "let payments succeed, fail, or be taken and not reported", SetStoreConduct},
         {"record FILE", "write the sound from now on into a WAV file", Record},
     };
+}
+
+Commands GetAllCommands() {
+    Commands commands = GetBasicCommands();
+    for (Command& command : GetGameCommands()) commands.push_back(std::move(command));
+    for (Command& command : GetBattleCommands()) commands.push_back(std::move(command));
+    return commands;
 }
 
 }  // namespace drive

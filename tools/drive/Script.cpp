@@ -10,7 +10,6 @@
 #include "runtime/text/Strings.hpp"
 
 namespace drive {
-namespace {
 
 void RunLine(std::string_view line, const std::string& path, Game& game, const Commands& commands) {
     Arguments arguments(line);
@@ -29,8 +28,6 @@ void RunLine(std::string_view line, const std::string& path, Game& game, const C
     command->run(game, arguments);
     if (!arguments.IsEmpty()) throw Failure("too many words for: " + command->usage);
 }
-
-}  // namespace
 
 Arguments::Arguments(std::string_view text) : rest_(rt::Trim(text)) {}
 

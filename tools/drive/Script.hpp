@@ -47,6 +47,11 @@ Commands GetGameCommands();
 /// What reaches into a match, so that a scenario need not depend on the balance.
 Commands GetBattleCommands();
 
+/// `GetBasicCommands`, `GetGameCommands` and `GetBattleCommands` together.
+Commands GetAllCommands();
+
+/// Runs one line of a script at `path`, which an `include` is relative to.
+void RunLine(std::string_view line, const std::string& path, Game& game, const Commands& commands);
 /// Runs the lines of `script` in order. The first that fails throws a `Failure` that says `path` and the line.
 void RunScript(std::istream& script, const std::string& path, Game& game, const Commands& commands);
 void RunScriptFile(const std::string& path, Game& game, const Commands& commands);

@@ -28,6 +28,30 @@ bool IsInsideAny(const rt::Node* node, const std::vector<const rt::Node*>& ances
                                [node](const rt::Node* ancestor) { return node->IsInside(*ancestor); });
 }
 
+/// The nearest ancestor that draws a background, such as a card, a panel or a tag. None for a label of a button,
+/// which is placed with its button, as a caption below a round one is.
+const ui::Stack* FindBacking(const rt::Node& node) {
+    for (const rt::Node* above = node.GetParent(); above; above = above->GetParent()) {
+        if (above->Find<ui::Button>()) return nullptr;
+        const auto* stack = above->Find<ui::Stack>();
+        if (stack && stack->picture) return stack;
+    }
+    return nullptr;
+}
+
+/// A label that reaches past the background it stands on, as a row that is wider than its card makes it.
+std::optional<std::string> FindSpill(const rt::Node& node, const ui::Label& label) {
+    constexpr float kSlack = 2;
+    const ui::Stack* backing = FindBacking(node);
+    if (!backing || label.GetText().empty()) return std::nullopt;
+    const rt::Rect inner = backing->GetScreenRect();
+    const rt::Rect own = label.GetScreenRect();
+    const bool spills = own.x < inner.x - kSlack || own.y < inner.y - kSlack || own.Max().x > inner.Max().x + kSlack ||
+                        own.Max().y > inner.Max().y + kSlack;
+    if (!spills) return std::nullopt;
+    return "spills out of " + backing->GetNode().GetPath();
+}
+
 }  // namespace
 
 std::vector<const rt::Node*> ListVisible() {
@@ -99,7 +123,8 @@ void CheckLabels() {
     for (const rt::Node* node : ListVisible()) {
         const auto* label = node->Find<ui::Label>();
         if (!label) continue;
-        const std::vector<std::string> flaws = label->FindFlaws();
+        std::vector<std::string> flaws = label->FindFlaws();
+        if (std::optional<std::string> spill = FindSpill(*node, *label)) flaws.push_back(std::move(*spill));
         if (flaws.empty()) continue;
         report += fmt::format("\n  {} \"{}\": {}", node->GetPath(), label->GetText(), fmt::join(flaws, ", "));
     }

@@ -13,17 +13,17 @@
 
 namespace {
 
-drive::Commands GetAllCommands() {
-    drive::Commands commands = drive::GetBasicCommands();
-    for (drive::Command& command : drive::GetGameCommands()) commands.push_back(std::move(command));
-    for (drive::Command& command : drive::GetBattleCommands()) commands.push_back(std::move(command));
-    return commands;
+/// A usage too long for its column stands on a line of its own.
+std::string DescribeCommand(const std::string& usage, const std::string& purpose) {
+    constexpr std::size_t kColumn = 34;
+    if (usage.size() < kColumn) return fmt::format("  {:{}}{}\n", usage, kColumn, purpose);
+    return fmt::format("  {}\n  {:{}}{}\n", usage, "", kColumn, purpose);
 }
 
 std::string Describe(const drive::Commands& commands) {
-    std::string text = fmt::format("Commands, one to a line:\n  {:34}{}\n", "include FILE [TIMES]",
-                                   "run another script, once or that often");
-    for (const drive::Command& command : commands) text += fmt::format("  {:34}{}\n", command.usage, command.purpose);
+    std::string text = "Commands, one to a line:\n";
+    text += DescribeCommand("include FILE [TIMES]", "run another script, once or that often");
+    for (const drive::Command& command : commands) text += DescribeCommand(command.usage, command.purpose);
     return text;
 }
 
@@ -39,7 +39,7 @@ void Drive(const rt::RunOptions& options, double pace, const std::string& script
 }  // namespace
 
 int main(int argc, char** argv) try {
-    const drive::Commands commands = GetAllCommands();
+    const drive::Commands commands = drive::GetAllCommands();
     const TemporaryFolder scratch;
     rt::RunOptions options{.dataFolder = scratch.path};
     std::uint64_t seed = 1;

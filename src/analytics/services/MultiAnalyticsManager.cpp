@@ -14,12 +14,9 @@ namespace {
 
 constexpr float kStartTimeOut = 2.0f;
 
+/// At worst a few conversions are sent once more.
 std::vector<std::string> LoadNames(std::string_view key) {
-    try {
-        return rt::ParseJson<std::vector<std::string>>(rt::Preferences::Plain().GetString(key, "[]"), key);
-    } catch (const rt::JsonError&) {
-        return {};  // At worst a few conversions are sent once more.
-    }
+    return rt::ParseSavedPart<std::vector<std::string>>(rt::Preferences::Plain().GetString(key), key);
 }
 
 }  // namespace

@@ -3,7 +3,6 @@
 #include <optional>
 #include <string_view>
 
-#include "runtime/core/Log.hpp"
 #include "runtime/json/JsonRecord.hpp"
 
 namespace Tolvane {
@@ -12,13 +11,7 @@ namespace Tolvane {
 /// statistics are not worth a game that will not start.
 template <class T>
 std::optional<T> ParseTrackingRecord(std::string_view key, std::string_view text) {
-    if (text.empty()) return std::nullopt;
-    try {
-        return rt::ParseJson<std::optional<T>>(text, key);
-    } catch (const rt::JsonError& error) {
-        rt::log::Warning("Ignoring an unreadable tracking record: {}", error.what());
-        return std::nullopt;
-    }
+    return rt::ParseSavedPart<std::optional<T>>(text, key);
 }
 
 }  // namespace Tolvane

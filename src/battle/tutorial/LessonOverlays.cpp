@@ -13,6 +13,8 @@ namespace {
 /// Light enough to follow the battle through.
 constexpr rt::Color kShade = rt::Color::Hex(0x140c22, 0.3f);
 constexpr float kHintWidth = 290;
+/// Turns the pointing hand from down and to the right of its fingertip to nearly level with it.
+constexpr float kHandTurn = 60;
 
 void AddRipple(ui::Likeness& copy) {
     constexpr float kSeconds = 0.9f;
@@ -44,7 +46,8 @@ void LessonOverlay::Build(ui::Button& original, SafeArea& safeArea) {
 void LessonOverlay::AddPointer(ui::Stack& hint) const {
     if (side_ == Side::kBelow) {
         hint.At(ui::kBottom, ui::kTopLeft, 92, -48);
-        kit::Hand(*copy_).At(16, -8);
+        // Laid along the row of buttons, so that it points at this one and hides no price below it.
+        kit::Hand(*copy_).At(28, 0).GetNode().rotation = kHandTurn;
         return;
     }
     const bool toRight = side_ == Side::kAboveRight;

@@ -132,7 +132,8 @@ ui::Stack& Divider(ui::Parent parent, std::string key) {
 ui::Stack& Line(ui::Parent parent, std::string name, std::string key, rt::Picture icon) {
     ui::Stack& row = ui::AddRow(parent, std::move(name), 12).FillWidth();
     if (icon) ui::AddImage(row, "Icon", icon).Sized(40);
-    Text(row, "Text", std::move(key), kBody.Sized(21)).Aligned(ui::kLeft).FillWidth();
+    // Room for a second line, so that a long translation wraps rather than shrinks.
+    Text(row, "Text", std::move(key), kBody.Sized(21)).Aligned(ui::kLeft).FillWidth().Height(52);
     return row;
 }
 

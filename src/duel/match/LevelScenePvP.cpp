@@ -211,7 +211,7 @@ void LevelScenePvP::OnPauseButtonClicked() {
 }
 
 void LevelScenePvP::End() {
-    isEnd = true;
+    SetIsEnd(true);
     keepAlive_.Cancel();
     EndInteraction();
 }
@@ -257,7 +257,7 @@ void LevelScenePvP::ShowInterstitialThen(rt::Action next) {
 }
 
 void LevelScenePvP::ShowDialogLevelComplete(bool win) {
-    isEnd = true;
+    SetIsEnd(true);
     const rt::Action goHome{*this, &LevelScenePvP::GoToMainMenu};
     if (win) {
         auto& dialog = CreateDialog<DialogVictoryPvp>();
@@ -280,7 +280,7 @@ void LevelScenePvP::LeaveAndLogOut() const {
 }
 
 void LevelScenePvP::GoToMainMenu() {
-    isEnd = true;
+    SetIsEnd(true);
     client->LeaveRoom();
     ForceHideBanner();
     LoadMainMenu([toShop = ReturnsToShop()](MainMenu& menu) {

@@ -69,10 +69,14 @@ void Health::ShowTakenDame(float amount) {
     if (!pool || !hasBody || !Get<FactionComponent>().IsEnemy()) return;
 
     const double now = rt::GetClock().Elapsed();
-    if (now - _lastShowDameText <= kMergeSeconds && _lastDameText && _lastDameText->IsActive()) {
+    // A number goes back to the pool while it may still be added to, and another unit may have taken it since.
+    const bool isStillOurs =
+        _lastDameText && _lastDameText->IsActive() && pool->GetIssue(*_lastDameText) == _lastDameIssue;
+    if (now - _lastShowDameText <= kMergeSeconds && isStillOurs) {
         _intLastDame += amount;
     } else {
         _lastDameText = pool->Instantiate(hasBody->Body->GetWorldPosition());
+        if (_lastDameText) _lastDameIssue = pool->GetIssue(*_lastDameText);
         _intLastDame = std::trunc(amount);
     }
     _lastShowDameText = now;

@@ -57,6 +57,8 @@ private:
     int _soundLabel = 0;
 
     rt::Ref<rt::Node> _lastDameText;
+    /// The pool's issue of `_lastDameText` when this unit took it.
+    int _lastDameIssue = 0;
     double _lastShowDameText = 0;
     float _intLastDame = 0;
 };

@@ -11,8 +11,6 @@ public:
     rt::Vec3 m_Size{1, 1, 1};
 
     rt::Vec3 GetScaledSize() const { return {m_Size.XY() * GetNode().scale, m_Size.z}; }
-    float GetWidth() const { return GetScaledSize().x; }
-    float GetDepth() const { return GetScaledSize().z; }
 };
 
 /// Carries out the player's boosters in a level. Its node also has an `Updater` and a `Boostable`.

@@ -55,7 +55,13 @@ rt::Node* DamageTextPool::Instantiate(rt::Vec3 position) {
     rt::Node& text = resting == pool.end() ? Grow() : **resting;
     text.SetWorldPosition(position);
     text.SetActive(true);
+    ++issues[&text];
     return &text;
+}
+
+int DamageTextPool::GetIssue(const rt::Node& text) const {
+    const auto found = issues.find(&text);
+    return found == issues.end() ? 0 : found->second;
 }
 
 void DamageTextPool::ReturnObject(rt::Node& text) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <vector>
 
 #include "runtime/scene/Template.hpp"
@@ -22,6 +23,8 @@ public:
 
     /// A text at that world position; null when all are in use and the pool may not grow.
     rt::Node* Instantiate(rt::Vec3 position);
+    /// How often the text has been handed out. A holder who took it at another count has lost it to someone else.
+    int GetIssue(const rt::Node& text) const;
     void ReturnObject(rt::Node& text) const;
     /// Writes `value` and lets the text rise, shrink and come back to the pool.
     void Float(rt::Node& text, int value);
@@ -33,6 +36,7 @@ private:
     rt::Node& Grow();
 
     std::vector<rt::Ref<rt::Node>> pool;
+    std::map<const rt::Node*, int> issues;
 };
 
 }  // namespace Tolvane::Engine

@@ -3,6 +3,7 @@
 #include "foundation/config/ConfigManager.hpp"
 #include "foundation/services/ServiceLocator.hpp"
 #include "foundation/storage/DataManager.hpp"
+#include "foundation/utils/Time.hpp"
 #include "runtime/storage/Preferences.hpp"
 
 namespace Tolvane {
@@ -19,7 +20,7 @@ rt::Task<bool> BoosterPackDataManager::Initialize() {
             rt::Preferences::Plain().Remove(olderKey);
         }
         data.Load();
-        if (data->startTime.empty()) data->startTime = rt::DateTime::Now().ToPackedText();
+        if (RepairSavedMoment(data->startTime, "booster_pack_manager")) data.Save();
     });
 }
 

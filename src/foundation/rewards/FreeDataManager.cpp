@@ -1,6 +1,7 @@
 #include "foundation/rewards/FreeDataManager.hpp"
 
 #include "foundation/storage/DataManager.hpp"
+#include "foundation/utils/Time.hpp"
 
 namespace Tolvane {
 
@@ -14,9 +15,11 @@ FreeDataManager::FreeDataManager(DataManager& dataManager) : data(dataManager, "
 rt::Task<bool> FreeDataManager::Initialize() {
     return initializationTask.Once([this] {
         data.Load();
+        bool isDamaged = false;
         for (std::string* moment : {&data->LastGemsAdsResetTime, &data->LastCoinsAdsResetTime}) {
-            if (moment->empty()) *moment = rt::DateTime::Now().ToPackedText();
+            isDamaged |= RepairSavedMoment(*moment, "free_manager");
         }
+        if (isDamaged) data.Save();
     });
 }
 

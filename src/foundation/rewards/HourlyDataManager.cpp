@@ -4,6 +4,9 @@
 
 #include "foundation/services/ServiceLocator.hpp"
 #include "foundation/storage/DataManager.hpp"
+#include "foundation/utils/Time.hpp"
+#include "runtime/core/Log.hpp"
+#include "runtime/json/JsonRecord.hpp"
 #include "runtime/storage/Preferences.hpp"
 
 namespace Tolvane {
@@ -12,6 +15,7 @@ namespace {
 using State = HourlyRewardSaveData::State;
 
 constexpr double kRenewAfterHours = 8;
+constexpr std::string_view kKey = "hourly_manager";
 
 }  // namespace
 
@@ -23,7 +27,7 @@ HourlyDataManager::HourlyDataManager()
     : HourlyDataManager(rt::FromJson<std::vector<HourlyRewardInfo>>(rt::Json::Load("Configs/hourly_gifts")["gifts"])) {}
 
 HourlyDataManager::HourlyDataManager(std::vector<HourlyRewardInfo> gifts) : rewardInfos(std::move(gifts)) {
-    if (rewardInfos.empty()) throw std::invalid_argument("The hourly track needs at least one gift");
+    if (rewardInfos.empty()) rt::log::Warning("[Hourly] The configuration holds no hourly gifts, so none is offered");
     for (int index = 0; HourlyRewardInfo & gift : rewardInfos) gift.index = index++;
 }
 
@@ -41,8 +45,11 @@ rt::Task<bool> HourlyDataManager::Initialize() {
         for (const char* olderKey : {"hourly_gift_saved", "last_reset_time_hourly_gift"}) {
             rt::Preferences::Plain().Remove(olderKey);
         }
-        data.emplace(ServiceLocator::Resolve<DataManager>(), "hourly_manager");
+        data.emplace(ServiceLocator::Resolve<DataManager>(), kKey);
         data->Load();
+        // Without a moment the track is renewed when it is first shown.
+        std::string& lastReset = (*data)->lastResetTimeKey;
+        if (!lastReset.empty()) RepairSavedMoment(lastReset, kKey);
         data->Save();
     });
 }
@@ -50,13 +57,10 @@ rt::Task<bool> HourlyDataManager::Initialize() {
 void HourlyDataManager::GetDataFromSaved() {
     if (IsRenewalDue()) ResetSaveData();
 
-    rewardSaveDatas.clear();
-    if (const std::string& text = GetSaveDataKey(); !text.empty()) {
-        rewardSaveDatas = rt::ParseJson<std::vector<HourlyRewardSaveData>>(text, "saved record \"hourly_manager\"");
-    }
+    rewardSaveDatas = rt::ParseSavedPart<std::vector<HourlyRewardSaveData>>(GetSaveDataKey(), kKey);
     const bool startsAfresh = rewardSaveDatas.empty();
     FitEntriesToGifts();
-    if (startsAfresh) {
+    if (startsAfresh && !rewardSaveDatas.empty()) {
         rewardSaveDatas.front().state = State::kReady;
         SaveCurrentSaveData();
     }

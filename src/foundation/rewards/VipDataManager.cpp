@@ -4,6 +4,7 @@
 
 #include "foundation/storage/DataManager.hpp"
 #include "foundation/utils/Saturating.hpp"
+#include "foundation/utils/Time.hpp"
 #include "runtime/storage/Preferences.hpp"
 
 namespace Tolvane {
@@ -23,7 +24,8 @@ void VipDataManager::Load() {
          {"subscription_gift_save", "last_reset_time_subscription_gift", "subscription_gift_score_save"}) {
         rt::Preferences::Plain().Remove(olderKey);
     }
-    if (const bool isFirstRun = data.Load(); isFirstRun) data->lastResetTime = rt::DateTime::Now().ToPackedText();
+    data.Load();
+    RepairSavedMoment(data->lastResetTime, "vip_manager");
     data.Save();
     OnVipInfoChanged();
 }

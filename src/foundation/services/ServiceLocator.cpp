@@ -36,16 +36,24 @@ struct StartUp : rt::Object {
         const StartUpPlan plan = construct();
         totalInitializationSteps = static_cast<int>(std::ranges::count(plan.steps, true, &StartUpPlan::Step::counted));
         for (const StartUpPlan::Step& step : plan.steps) {
-            co_await step.run();
-            if (!step.counted) continue;
-            ++currentInitializationStep;
-            co_await rt::Delay(kPauseAfterStepMilliseconds);
+            if (step.counted) {
+                co_await InitializeService(step);
+            } else {
+                co_await step.run();
+            }
         }
         plan.registerServices();
         // Only those queued by now. One that throws ends the start-up and leaves the list as it is.
         const auto queued = static_cast<std::ptrdiff_t>(onInitCompleted.size());
         for (std::ptrdiff_t index = 0; index < queued; ++index) onInitCompleted[index]();
         onInitCompleted.erase(onInitCompleted.begin(), onInitCompleted.begin() + queued);
+    }
+
+    /// A step that fails passes its fault on without being counted or followed by the pause.
+    rt::Task<> InitializeService(const StartUpPlan::Step& step) {
+        co_await step.run();
+        ++currentInitializationStep;
+        co_await rt::Delay(kPauseAfterStepMilliseconds);
     }
 };
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "runtime/text/DateTime.hpp"
 
@@ -27,5 +28,9 @@ public:
     /// "01:02:03"; the hours do not wrap at 24.
     static std::string GetDateString(int totalSeconds);
 };
+
+/// Makes a saved moment, the text of `rt::DateTime::ToPackedText`, now when it is missing or when a damaged save holds
+/// something else there. Answers whether it was damaged; that is logged with the record's key.
+bool RepairSavedMoment(std::string& packed, std::string_view record);
 
 }  // namespace Tolvane

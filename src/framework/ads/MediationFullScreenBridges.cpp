@@ -9,6 +9,7 @@ void MediationFullScreenBridge::Initialize() {
     events.loaded.Add(*this, [this] { _loadTcs.SetResult(LoadResult{true, ""}); });
     events.loadFailed.Add(*this,
                           [this](const std::string& message) { _loadTcs.SetResult(LoadResult{false, message}); });
+    events.displayed.Add(*this, [this] { _isDisplayed = true; });
     events.displayFailed.Add(*this, [this](const std::string& message) { EndShow(AdResult::Failed, message); });
     events.hidden.Add(*this, &MediationFullScreenBridge::OnHidden);
 }
@@ -21,8 +22,15 @@ rt::Task<LoadResult> MediationFullScreenBridge::Load() {
 
 rt::Task<ShowResult> MediationFullScreenBridge::Show() {
     _displayTcs = {};
+    _isDisplayed = false;
     sdk::GetAdMediation().Show(kind_, _id);
+    rt::ReportIfFaulted(FailUnlessDisplayed(_displayTcs));
     co_return co_await _displayTcs.GetTask();
+}
+
+rt::Task<> MediationFullScreenBridge::FailUnlessDisplayed(rt::TaskSource<ShowResult> show) {
+    co_await rt::Delay(kDisplayTimeOutMilliseconds);
+    if (!_isDisplayed) show.SetResult(ShowResult{AdResult::Failed, "The ad did not appear"});
 }
 
 void MediationRewardingBridge::Initialize() {

@@ -23,11 +23,10 @@ void BaseAnalyticsManager::ReportScreen() {
     gate_.Deliver([this, screen] { _bridge->LogScreen(screen); });
 }
 
-void BaseAnalyticsManager::LogEvent(std::string name, Parameters parameters) {
+void BaseAnalyticsManager::LogEventInPlace(const std::string& name, Parameters& parameters) {
     for (const auto& [key, value] : _parameters) parameters.SetIfAbsent(key, value);
     if (!_screens.empty()) parameters.SetIfAbsent("screen", _screens.back());
-    gate_.Deliver(
-        [this, name = std::move(name), parameters = std::move(parameters)] { _bridge->LogEvent(name, parameters); });
+    gate_.Deliver([this, name, parameters] { _bridge->LogEvent(name, parameters); });
 }
 
 void BaseAnalyticsManager::LogAdRevenue(const AdRevenue& impression) {

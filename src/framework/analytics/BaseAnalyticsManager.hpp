@@ -18,8 +18,7 @@ public:
     bool PopScreen() override;
     void PushParameter(std::string key, Value value) override { _parameters.Set(std::move(key), std::move(value)); }
     bool PopParameter(std::string_view key) override { return _parameters.Remove(key); }
-    using IAnalyticsManager::LogEvent;
-    void LogEvent(std::string name, Parameters parameters) override;
+    void LogEventInPlace(const std::string& name, Parameters& parameters) override;
     void LogAdRevenue(const AdRevenue& impression) override;
     /// Goes to the bridge at once, started or not.
     void LogIapRevenue(const std::string& eventName, const std::string& packageName, double usd) override;

@@ -40,14 +40,17 @@ public:
     virtual void PushParameter(std::string key, Value value) = 0;
     virtual bool PopParameter(std::string_view key) = 0;
 
-    virtual void LogEvent(std::string name, Parameters parameters) = 0;
-    void LogEvent(std::string name) { LogEvent(std::move(name), {}); }
+    void LogEvent(const std::string& name, Parameters parameters) { LogEventInPlace(name, parameters); }
+    void LogEvent(const std::string& name) { LogEvent(name, {}); }
+    /// Adds to `parameters` what this manager adds to every event, then sends it. A fan-out hands this one
+    /// dictionary to each of its managers in turn, so a later one receives it as the earlier ones completed it.
+    virtual void LogEventInPlace(const std::string& name, Parameters& parameters) = 0;
     void LogEvent(const IAnalyticsEvent& analyticsEvent) {
         Parameters parameters;
         for (const auto& [member, value, name] : analyticsEvent.GetParameters()) {
             parameters.Set(name.value_or(member), value);
         }
-        LogEvent(analyticsEvent.GetName(), std::move(parameters));
+        LogEventInPlace(analyticsEvent.GetName(), parameters);
     }
 
     virtual void LogAdRevenue(const AdRevenue& impression) = 0;

@@ -29,8 +29,8 @@ bool MultiAnalyticsManager::PopParameter(std::string_view key) {
     return popped;
 }
 
-void MultiAnalyticsManager::LogEvent(std::string name, Parameters parameters) {
-    for (const auto& item : _items) item->LogEvent(name, parameters);
+void MultiAnalyticsManager::LogEventInPlace(const std::string& name, Parameters& parameters) {
+    for (const auto& item : _items) item->LogEventInPlace(name, parameters);
 }
 
 void MultiAnalyticsManager::LogAdRevenue(const AdRevenue& impression) {

@@ -17,8 +17,7 @@ public:
     bool PopScreen() override;
     void PushParameter(std::string key, Value value) override;
     bool PopParameter(std::string_view key) override;
-    using IAnalyticsManager::LogEvent;
-    void LogEvent(std::string name, Parameters parameters) override;
+    void LogEventInPlace(const std::string& name, Parameters& parameters) override;
     void LogAdRevenue(const AdRevenue& impression) override;
     void LogIapRevenue(const std::string& eventName, const std::string& packageName, double usd) override;
 

@@ -248,13 +248,13 @@ void DialogEmpire::BuildToggles(ui::Stack& parent) {
 }
 
 void DialogEmpire::BuildEmpirePage(ui::Stack& parent) {
-    ui::Stack& page = ui::AddColumn(parent, "EmpirePage", 4).Fill({10, 4, 10, 8});
+    ui::Stack& page = ui::AddColumn(parent, "EmpirePage", 2).Fill({10, 0, 10, 2});
     empirePage_ = page;
     m_EmpireText = ui::AddLabel(page, "Name", {}, kit::kHeading.Sized(24)).FillWidth();
 
     kit::Divider(page, "empire_talents");
     // Two columns of two: every talent in sight at once.
-    m_TalentLayout = ui::AddGrid(page, "Talents", 2, {316, 92}, {12, 6});
+    m_TalentLayout = ui::AddGrid(page, "Talents", 2, {316, 88}, {12, 4});
 
     troopsHeading_ = kit::Divider(page, "empire_troops");
     m_TroopLayout = ui::AddRow(page, "Troops", 10);

@@ -183,7 +183,7 @@ rt::Routine DialogHourlyReward::UpdateTimingText() {
 
 void DialogHourlyReward::RenewHourly() {
     hourlyManager->ResetSaveData();
-    hourlyManager->rewardSaveDatas.at(0).state = State::kReady;
+    if (!hourlyManager->rewardSaveDatas.empty()) hourlyManager->rewardSaveDatas.front().state = State::kReady;
     hourlyManager->SaveCurrentSaveData();
     SetUpTabs();
     ShowRemaining();
@@ -256,10 +256,12 @@ void DialogHourlyReward::Build() {
     renewText = kit::Text(renewal, "Renew", "renew");
     remainTimeText = kit::Pill(renewal, "Countdown", kit::Icon("clock")).Width(150).label;
 
-    ui::Area& cover = ui::AddArea(kit::FrameOf(panel), "Received").Floating().Fill().TakingTaps();
+    // Over the whole screen, so that its shade leaves no hard edge across the ribbon and the corners of the frame.
+    ui::Area& cover = ui::AddArea(*this, "Received").Fill().TakingTaps();
     kit::Dimmer(cover);
     rewardNotifyPanel = cover.Hidden().GetNode();
-    ui::Stack& card = kit::Card(cover, "Card", true).Width(400).Padded({20, 18, 20, 18});
+    // A little above the middle, clear of the countdown below the gifts.
+    ui::Stack& card = kit::Card(cover, "Card", true).Width(400).Padded({20, 18, 20, 18}).At(0, 16);
     card.spacing = 10;
     ui::Area& shine = ui::AddArea(card, "Shine").Sized(120, 100);
     kit::Rays(shine, 170);

@@ -45,9 +45,10 @@ struct Subscriber {
     bool isVip = false;
 };
 
+/// A damaged list reads as empty, which the dialog builds anew with every gift open: it must not lock the player out
+/// of the track, and which gifts were taken cannot be told any more.
 std::vector<RewardInfoSave> ParseClaims(const std::string& text) {
-    if (text.empty()) return {};
-    return rt::ParseJson<std::vector<RewardInfoSave>>(text, "the star track's claims");
+    return rt::ParseSavedPart<std::vector<RewardInfoSave>>(text, "vip_manager");
 }
 
 /// Where a check point's mark and its two gifts stand, from the middle of the bar.
@@ -221,7 +222,7 @@ void DialogSubscriptionGift::UpdateInfoFromConfig() {
     fill(vipGiftInfos, Engine::SubscriptionType::kVip);
 }
 
-rt::Picture DialogSubscriptionGift::GetIcon(const Engine::ElementReward& element) const {
+rt::Picture DialogSubscriptionGift::GetIcon(const Engine::Subscription::ElementReward& element) const {
     switch (element.GetRewardType()) {
         case RewardType::kGold:
             return icons[element.Amount >= 1000 ? 1 : 0];
@@ -478,7 +479,7 @@ void DialogSubscriptionGift::Build() {
     addRow("Vip", vipGiftTabs, vipGiftInfos);
 
     ui::Stack& offer = ui::AddRow(panel, "Offer", 16);
-    offerNote_ = kit::Text(offer, "Note", "star_track_note", kit::kBody.Sized(17)).Sized(300, 50);
+    offerNote_ = kit::Text(offer, "Note", "star_track_note", kit::kBody.Sized(17)).Sized(340, 50);
     kit::TextButton& subscribe = kit::Button(offer, "Subscribe", "", kit::Hue::kGold, {250, 54});
     subscribe.WithIcon(kit::Icon("vip")).OnClick(*this, &DialogSubscriptionGift::OpenBuySubscription);
     subButton = subscribe;

@@ -9,7 +9,7 @@
 
 namespace Tolvane {
 
-namespace Engine {
+namespace Engine::Subscription {
 struct ElementReward;
 }
 namespace kit {
@@ -86,7 +86,7 @@ private:
     void CheckSubscription(rt::Action callBack);
     void BindData();
     void UpdateInfoFromConfig();
-    rt::Picture GetIcon(const Engine::ElementReward& element) const;
+    rt::Picture GetIcon(const Engine::Subscription::ElementReward& element) const;
     void InitScoreCheckPoint();
     void UpdateScoreBar();
     /// One star more or less on the bar alone, for trying the track by hand; the saved score stays.

@@ -8,6 +8,11 @@
 namespace Tolvane {
 
 void HourlyGiftButton::OnStart() {
+    // A track without gifts offers nothing, so there is no way to it.
+    if (ServiceLocator::Resolve<HourlyDataManager>().GetRewardInfos().empty()) {
+        GetNode().SetActive(false);
+        return;
+    }
     originBoxImagePosition = boxImage->position;
     started_ = true;
     CheckEverySecond();

@@ -19,7 +19,7 @@ constexpr rt::Vec2 kCardSize{124, 222};
 
 HourlyGiftRewardTab& HourlyGiftRewardTab::AddTo(ui::Parent parent, std::string name) {
     ui::Stack& card = kit::Card(parent, std::move(name)).Sized(kCardSize.x, kCardSize.y);
-    card.padding = {8, 10, 8, 10};
+    card.padding = {5, 10, 5, 10};
     card.spacing = 4;
     auto& tab = card.GetNode().Add<HourlyGiftRewardTab>();
 
@@ -31,14 +31,16 @@ HourlyGiftRewardTab& HourlyGiftRewardTab::AddTo(ui::Parent parent, std::string n
 
     tab.descriptionText = ui::AddLabel(card, "Description", {}, kit::kHeading.Sized(22)).Width(108).Height(30);
 
-    ui::Area& state = ui::AddArea(card, "State").Sized(108, 48);
-    kit::TextButton& claim = kit::Button(state, "Claim", "hourly_claim", kit::Hue::kGreen, {108, 46});
-    claim.WithIcon(kit::Icon("video")).OnClick(tab, &HourlyGiftRewardTab::GetReward);
+    ui::Area& state = ui::AddArea(card, "State").Sized(114, 48);
+    kit::TextButton& claim = kit::Button(state, "Claim", "hourly_claim", kit::Hue::kGreen, {114, 46});
+    // A small icon leaves the word beside it room in every language.
+    claim.WithIcon(kit::Icon("video")).icon->Sized(20);
+    claim.OnClick(tab, &HourlyGiftRewardTab::GetReward);
     tab.readyPanel = claim.GetNode();
     kit::Tag& timer = kit::PriceTag(state, "Timer", kit::Icon("clock"));
     tab.notReadyPanel = timer.GetNode();
     tab.timingText = timer.label;
-    ui::Stack& claimed = ui::AddRow(state, "Claimed", 4);
+    ui::Stack& claimed = ui::AddRow(state, "Claimed", 4).FillWidth();
     ui::AddImage(claimed, "Check", kit::Icon("check")).Sized(30);
     kit::Text(claimed, "Text", "hourly_claimed", kit::kBody.Colored(kit::kGain));
     tab.clamedPanel = claimed.GetNode();

@@ -5,6 +5,7 @@
 #include "dialogs/kit/Kit.hpp"
 #include "menus/widgets/Cloud.hpp"
 #include "runtime/core/Random.hpp"
+#include "runtime/render/Display.hpp"
 #include "runtime/rig/Rig.hpp"
 
 namespace Tolvane {
@@ -12,6 +13,8 @@ namespace {
 
 /// The pictures cover the widest screen, and a narrower one shows their middle.
 constexpr rt::Vec2 kPictureSize{1400, 600};
+/// From the back to the front, with clouds between the first two.
+constexpr const char* kLayers[] = {"sky", "hills", "town"};
 
 struct Puff {
     const char* picture;
@@ -91,13 +94,17 @@ void AddResident(ui::Parent town, const Resident& resident) {
 
 }  // namespace
 
+void PrepareTown() {
+    for (const char* layer : kLayers) rt::GetDisplay().PrepareForInterface(MenuPicture(layer), kPictureSize);
+}
+
 void AddTown(rt::Node& canvas) {
     ui::Area& town = ui::AddArea(canvas, "Town").Sized(kPictureSize.x, kPictureSize.y);
-    AddLayer(town, "sky");
+    AddLayer(town, kLayers[0]);
     AddCloudBand(town, kFarClouds, 0.05f, 0.7f);
     AddCloudBand(town, kNearClouds, 0.12f, 1);
-    AddLayer(town, "hills");
-    AddLayer(town, "town");
+    AddLayer(town, kLayers[1]);
+    AddLayer(town, kLayers[2]);
     for (const Resident& resident : kResidents) AddResident(town, resident);
 }
 

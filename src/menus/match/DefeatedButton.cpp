@@ -10,7 +10,8 @@ namespace Tolvane {
 namespace {
 
 constexpr float kSide = 84;
-constexpr float kBorderWidth = 4;
+/// The room that the glow of a choice takes on each side of the tile.
+constexpr float kGlowWidth = 8;
 
 /// In the order of `DefeatedType`.
 constexpr std::array kTypeIcons{"skill_damage", "bonus_Giant", "booster_Healer", "coins_2"};
@@ -19,7 +20,7 @@ constexpr std::array kTypeIcons{"skill_damage", "bonus_Giant", "booster_Healer",
 
 DefeatedButton& DefeatedButton::AddTo(rt::Node& row, DialogDefeated& dialog, DefeatBonus bonus, std::string name,
                                       rt::Picture icon, std::string amount) {
-    auto& border = ui::AddImage(row, "Bonus", kit::Piece("rounded")).Sized(kSide + 2 * kBorderWidth).BorderScale(1.5f);
+    auto& border = ui::AddImage(row, "Bonus", kit::Piece("choice")).Sized(kSide + 2 * kGlowWidth);
     auto& tile = kit::CellButton(border, std::move(name), icon, kit::Hue::kBlue, kSide);
 
     auto& cell = tile.GetNode().Add<DefeatedButton>();

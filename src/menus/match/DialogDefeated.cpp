@@ -202,7 +202,7 @@ void DialogDefeated::Build() {
 void DialogDefeated::BuildOffer(ui::Stack& panel) {
     constexpr rt::Vec2 kButtonSize{128, 54};
 
-    auto& cells = ui::AddRow(panel, "Bonuses", 26).Padded({0, 0, 0, 10});
+    auto& cells = ui::AddRow(panel, "Bonuses", 18).Padded({0, 0, 0, 10});
     for (std::size_t index = 0; index < kBonusCount; ++index) {
         const Offer& offer = OfferOf(static_cast<DefeatBonus>(index));
         defeatedButton.emplace_back(DefeatedButton::AddTo(cells.GetNode(), *this, offer.bonus, offer.name,
@@ -221,9 +221,10 @@ void DialogDefeated::BuildOffer(ui::Stack& panel) {
     kit::Button(buttons, "PayGems", "", kit::Hue::kPurple, kButtonSize)
         .WithPrice(kit::Icon("gem"), std::to_string(kBonusPrice))
         .OnClick(*this, &DialogDefeated::OnPayButtonClicked);
-    adsButton = kit::Button(buttons, "WatchAd", "for_an_ad", kit::Hue::kBlue, kButtonSize)
-                    .WithIcon(kit::Icon("video"))
-                    .OnClick(*this, &DialogDefeated::OnAdsButtonClicked);
+    kit::TextButton& watchAd = kit::Button(buttons, "WatchAd", "for_an_ad", kit::Hue::kBlue, kButtonSize);
+    // A small icon leaves the word beside it room in every language.
+    watchAd.WithIcon(kit::Icon("video")).icon->Sized(kButtonSize.y / 2);
+    adsButton = watchAd.OnClick(*this, &DialogDefeated::OnAdsButtonClicked);
     kit::Shine::AddTo(*adsButton);
 }
 

@@ -4,15 +4,9 @@
 #include "dialogs/kit/Kit.hpp"
 #include "foundation/audio/AudioManager.hpp"
 #include "foundation/services/ServiceLocator.hpp"
+#include "menus/settings/SwitchPicture.hpp"
 
 namespace Tolvane {
-namespace {
-
-rt::Picture SwitchPicture(const std::string& name, bool isOn) {
-    return rt::Picture("Textures/Dialog/" + name + (isOn ? "1" : "0"));
-}
-
-}  // namespace
 
 void DialogPause::OnStart() {
     pause->SetKey("pause");
@@ -56,8 +50,8 @@ void DialogPause::OnSoundButtonClicked() {
 }
 
 void DialogPause::ShowSwitches() {
-    MusicImage->picture = SwitchPicture("NewMusic", audioManager->IsMusicEnabled());
-    SoundImage->picture = SwitchPicture("NewSound", audioManager->IsSoundEnabled());
+    MusicImage->picture = SwitchPicture("Music", audioManager->IsMusicEnabled());
+    SoundImage->picture = SwitchPicture("Sound", audioManager->IsSoundEnabled());
 }
 
 void DialogPause::Build() {

@@ -6,14 +6,11 @@
 #include "menus/main/MenuClick.hpp"
 #include "menus/settings/DialogLangue.hpp"
 #include "menus/settings/Languages.hpp"
+#include "menus/settings/SwitchPicture.hpp"
 #include "runtime/os/System.hpp"
 
 namespace Tolvane {
 namespace {
-
-rt::Picture SwitchPicture(std::string_view name, bool isOn) {
-    return rt::Format("Textures/Dialog/New{0}{1}", name, isOn ? 1 : 0);
-}
 
 /// Answers the image that shows the switch's state.
 ui::Image& AddSwitch(ui::Parent row, std::string name, std::string key, rt::Action onClick) {

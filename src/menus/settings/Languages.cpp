@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "runtime/core/Log.hpp"
 #include "runtime/storage/Preferences.hpp"
 
 namespace Tolvane::Languages {
@@ -24,7 +25,14 @@ std::string NameOf(std::string_view code) { return std::string(Get(code).name); 
 
 rt::Picture FlagOf(std::string_view code) { return "Textures/Multilingual/" + std::string(code) + "_flag"; }
 
-std::string GetSaved() { return rt::Preferences::Plain().GetString(kPreference, "en"); }
+std::string GetSaved() {
+    constexpr std::string_view kDefault = "en";
+    std::string code = rt::Preferences::Plain().GetString(kPreference, kDefault);
+    if (std::ranges::find(kAll, code, &Language::code) != kAll.end()) return code;
+    // Only a damaged save, or one of a later version with more languages, holds another.
+    rt::log::Warning("The saved language \"{}\" is not one of the game's; English is shown", code);
+    return std::string(kDefault);
+}
 
 void Save(std::string_view code) { rt::Preferences::Plain().SetString(kPreference, std::string(code)); }
 

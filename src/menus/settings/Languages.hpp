@@ -16,18 +16,18 @@ struct Language {
 };
 
 /// In the order of the picker's buttons.
-inline constexpr std::array<Language, 12> kAll{{{"en", "English"},
-                                                {"fr", "Français"},
-                                                {"ru", "Русский"},
-                                                {"zh", "简体中文"},
-                                                {"de", "Deutsch"},
-                                                {"it", "Italiano"},
-                                                {"tr", "Türkçe"},
-                                                {"ja", "日本語"},
-                                                {"id", "Bahasa Indonesia"},
-                                                {"vi", "Tiếng Việt"},
-                                                {"ko", "한국어"},
-                                                {"pt", "Português"}}};
+inline constexpr auto kAll = std::to_array<Language>({{"en", "English"},
+                                                      {"fr", "Français"},
+                                                      {"ru", "Русский"},
+                                                      {"zh", "简体中文"},
+                                                      {"de", "Deutsch"},
+                                                      {"it", "Italiano"},
+                                                      {"tr", "Türkçe"},
+                                                      {"ja", "日本語"},
+                                                      {"id", "Bahasa Indonesia"},
+                                                      {"vi", "Tiếng Việt"},
+                                                      {"ko", "한국어"},
+                                                      {"pt", "Português"}});
 
 // Each throws for a code that is not in the table.
 int IndexOf(std::string_view code);
@@ -35,7 +35,7 @@ std::string NameOf(std::string_view code);
 
 rt::Picture FlagOf(std::string_view code);
 
-/// "en" until another is chosen.
+/// "en" until another is chosen, and also when the save holds a code that is not in the table.
 std::string GetSaved();
 void Save(std::string_view code);
 

@@ -56,7 +56,8 @@ Card AddCard(ui::Box& shelf, std::string name, const CardLook& look) {
 template <class Cell>
 Cell& AddFreeCard(ui::Box& shelf, std::string name, std::string icon) {
     const Card card = AddCard(shelf, std::move(name), {std::move(icon), Hue::kGreen, Hue::kBlue, "shop_free"});
-    card.button.WithIcon(kit::Icon("video"));
+    // A small icon leaves the word beside it room in every language.
+    card.button.WithIcon(kit::Icon("video")).icon->Sized(kButtonHeight / 2);
 
     Cell& cell = card.surface.GetNode().Add<Cell>();
     cell.amountText = card.heading;
@@ -91,7 +92,9 @@ void AddCoinCards(ui::Box& shelf, ShopCounter& counter) {
 
 void AddGemCards(ui::Box& shelf, ShopCounter& counter) {
     const Card noAds = AddCard(shelf, "NoAds", {"no_ads", Hue::kGold, Hue::kGreen, "shop_buy"});
+    // Words rather than a number, which may take two lines.
     noAds.heading.SetKey("shop_no_ads");
+    noAds.heading.Height(48);
     counter.gems.emplace_back(AddMoneyCell(noAds, IapItem::kNoAds));
     counter.gems.emplace_back(AddFreeCard<GemShopFree>(shelf, "FreeGems", "gems_1"));
 

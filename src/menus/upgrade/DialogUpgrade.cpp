@@ -91,9 +91,8 @@ const std::vector<rt::Ref<EntityUpgrade>>& DialogUpgrade::Entities() const {
 
 void DialogUpgrade::OnWake() {
     Dialog::OnWake();
-    const bool isBase = &Entities() == &m_Entities;
-    m_EntityLayout->SetVisible(isBase);
-    m_RomanEntityLayout->SetVisible(!isBase);
+    m_EntityLayout->SetVisible(Record::IsBaseEmpire());
+    m_RomanEntityLayout->SetVisible(&Entities() == &m_RomanEntities);
 }
 
 void DialogUpgrade::OnEnable() {

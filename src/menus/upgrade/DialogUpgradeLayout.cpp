@@ -18,7 +18,9 @@ using kit::Hue;
 constexpr std::array kCardTypes{EntityType::kStatue, EntityType::kMiner,  EntityType::kSword, EntityType::kArcher,
                                 EntityType::kSpear,  EntityType::kWizard, EntityType::kGiant};
 constexpr float kDetailsWidth = 290;
-constexpr float kActionHeight = 132;
+/// The buy button's place at the foot of the details; the queue's panels rise from it over the texts above.
+constexpr float kActionHeight = 62;
+constexpr float kQueuePanelHeight = 132;
 constexpr rt::Vec2 kSkipSize{226, 52};
 
 /// A row of cards that scrolls sideways and fills its place.
@@ -86,7 +88,7 @@ void DialogUpgrade::BuildCards(ui::Stack& row) {
 
 void DialogUpgrade::BuildDetails(ui::Stack& row) {
     ui::Stack& details =
-        ui::AddColumn(row, "Details", 6).Backed(kit::Piece("well")).Padded(12).Width(kDetailsWidth).FillHeight();
+        ui::AddColumn(row, "Details", 4).Backed(kit::Piece("well")).Padded(12).Width(kDetailsWidth).FillHeight();
 
     ui::Stack& heading = ui::AddRow(details, "Heading", 10).FillWidth();
     skillIcon = kit::Cell(heading, "Icon", {}, Hue::kPurple, 64).icon;
@@ -119,7 +121,8 @@ void DialogUpgrade::BuildDetails(ui::Stack& row) {
 void DialogUpgrade::BuildQueuePanels(ui::Box& action) {
     UpgradeControl& queue = *upgradeControl;
     ui::Stack& timing = ui::AddColumn(action, "Timing", 4).Backed(kit::Piece("card")).Padded(8);
-    queue.timingPanel = timing.Floating().Fill().TakingTaps().Hidden();
+    const ui::Margins rising{0, kActionHeight - kQueuePanelHeight, 0, 0};
+    queue.timingPanel = timing.Floating().Fill(rising).TakingTaps().Hidden();
     ui::Area& skips = ui::AddArea(timing, "Skips").FillWidth().Height(kSkipSize.y);
     kit::TextButton& free = kit::Button(skips, "SkipFree", "upgrade_skip_free", Hue::kGreen, kSkipSize);
     queue.skipFreePanel = free.OnClick(queue, &UpgradeControl::OnSkipFreeButtonClick).Hidden();
@@ -141,7 +144,7 @@ void DialogUpgrade::BuildQueuePanels(ui::Box& action) {
     queue.timingText = ui::AddLabel(clock, "Time", {}, kit::kHeading.Sized(26));
 
     ui::Stack& full = ui::AddColumn(action, "FullQueue", 4).Backed(kit::Piece("card")).Padded({12, 8});
-    queue.fullQueuePanel = full.Floating().Fill().TakingTaps().Hidden();
+    queue.fullQueuePanel = full.Floating().Fill(rising).TakingTaps().Hidden();
     ui::AddImage(full, "Hourglass", kit::Icon("hourglass")).Sized(34);
     kit::Paragraph(full, "Text", "upgrade_queue_full", kit::kBody.Sized(17));
 }

@@ -28,17 +28,19 @@ constexpr float kSecondsPerLevel = 120;
 /// A skill that has just been chosen shows a second more than is left, as the count starts at once.
 constexpr rt::TimeSpan kShownAhead{2 * rt::TimeSpan::kTicksPerSecond};
 
+/// A damaged record must not lock the player out of the screen: one that does not parse starts the queue empty, and an
+/// upgrade of a skill that no unit has is dropped.
 std::vector<UpgradeTimingInfo> LoadSaved() {
-    rt::Preferences& preferences = rt::Preferences::Plain();
-    if (!preferences.Has(UpgradeControl::upgradeInfoPrefKey)) return {};
-    const std::string text = preferences.GetString(UpgradeControl::upgradeInfoPrefKey);
-    try {
-        return rt::ParseJson<std::vector<UpgradeTimingInfo>>(text, UpgradeControl::upgradeInfoPrefKey);
-    } catch (const std::exception& fault) {
-        // A damaged record must not lock the player out of the screen; its upgrades are lost either way.
-        rt::log::Error("[UpgradeControl] The saved upgrades cannot be read: {}", fault.what());
-        return {};
+    constexpr std::string_view kKey = UpgradeControl::upgradeInfoPrefKey;
+    auto upgrades = rt::ParseSavedPart<std::vector<UpgradeTimingInfo>>(rt::Preferences::Plain().GetString(kKey), kKey);
+    const std::size_t dropped = std::erase_if(upgrades, [](const UpgradeTimingInfo& info) {
+        return info.skillIndex < 0 || info.skillIndex >= std::ssize(UpgradeManager::SkillLevels{});
+    });
+    if (dropped > 0) {
+        rt::log::Warning("The saved record \"{}\" holds {} upgrades of skills that no unit has; they are dropped", kKey,
+                         dropped);
     }
+    return upgrades;
 }
 
 void Save(const std::vector<UpgradeTimingInfo>& upgrades) {

@@ -26,12 +26,16 @@ std::uint64_t NumberAfter(std::string_view bytes, std::size_t mark, std::size_t 
 
 ClipPtr ParseClip(std::string name, std::string encoded) {
     using namespace std::string_view_literals;
-    // The first packet gives the sample rate, and the page that ends the stream the number of samples.
-    const std::uint64_t rate = NumberAfter(encoded, encoded.find("\x01vorbis"sv), 12, 4);
+    // The first packet gives the channels and the sample rate, and the page that ends the stream the number of
+    // samples.
+    const std::size_t header = encoded.find("\x01vorbis"sv);
+    const auto channels = static_cast<int>(NumberAfter(encoded, header, 11, 1));
+    const std::uint64_t rate = NumberAfter(encoded, header, 12, 4);
     const std::uint64_t samples = NumberAfter(encoded, encoded.rfind("OggS\0"sv), 6, 8);
     if (rate == 0 || samples == 0) throw DataError(name + ".ogg", "is not an Ogg Vorbis sound");
+    if (channels < 1 || channels > 2) throw DataError(name + ".ogg", "is neither mono nor stereo");
     const float seconds = static_cast<float>(samples) / static_cast<float>(rate);
-    return std::make_shared<Clip>(Clip{std::move(name), std::move(encoded), seconds});
+    return std::make_shared<Clip>(Clip{std::move(name), std::move(encoded), seconds, channels});
 }
 
 ClipPtr LoadClip(std::string_view name) {

@@ -11,6 +11,7 @@ struct Clip {
     std::string name;
     std::string encoded;
     float seconds = 0;
+    int channels = 2;
 };
 
 using ClipPtr = std::shared_ptr<const Clip>;

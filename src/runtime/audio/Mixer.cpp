@@ -20,12 +20,24 @@ constexpr std::size_t kMostChannels = 48;
 
 }  // namespace
 
-void Mixer::Start(std::shared_ptr<Voice> voice, std::shared_future<Samples> samples) {
+void Mixer::Start(std::shared_ptr<Voice> voice, std::shared_future<Samples> samples, int channels) {
+    Start({.voice = voice,
+           .samples = std::move(samples),
+           .channels = channels,
+           .left = voice->left,
+           .right = voice->right});
+}
+
+void Mixer::Start(std::shared_ptr<Voice> voice, std::unique_ptr<Decoder> stream) {
+    Start({.voice = voice, .stream = std::move(stream), .left = voice->left, .right = voice->right});
+}
+
+void Mixer::Start(Channel channel) {
     const std::scoped_lock lock(mutex_);
     // Finished channels go here, so that the device's thread never frees a track's samples.
     std::erase_if(channels_, [](const Channel& channel) { return channel.finished; });
-    if (channels_.size() >= kMostChannels && !voice->looping) return;
-    channels_.push_back({voice, std::move(samples), voice->left, voice->right});
+    if (channels_.size() >= kMostChannels && !channel.voice->looping) return;
+    channels_.push_back(std::move(channel));
 }
 
 void Mixer::Render(std::span<std::int16_t> output) {
@@ -55,8 +67,8 @@ void Mixer::Render(std::span<std::int16_t> output) {
 }
 
 void Mixer::Add(Channel& channel) {
-    if (channel.finished || channel.samples.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
-    const Samples& samples = channel.samples.get();
+    if (channel.finished) return;
+    if (!channel.stream && channel.samples.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
     const Voice& voice = *channel.voice;
 
     // Every change of level, a stop or a pause included, glides over the block: a jump would click.
@@ -64,21 +76,51 @@ void Mixer::Add(Channel& channel) {
     const bool held = stopped || voice.paused;
     const float fromLeft = std::exchange(channel.left, held ? 0 : voice.left.load());
     const float fromRight = std::exchange(channel.right, held ? 0 : voice.right.load());
-    channel.finished = stopped || samples.size() < 2;
-    if (samples.size() < 2 || (held && fromLeft == 0 && fromRight == 0)) return;
+    const bool isEmpty = !channel.stream && channel.samples.get().size() < static_cast<std::size_t>(channel.channels);
+    channel.finished = stopped || isEmpty;
+    if (isEmpty || (held && fromLeft == 0 && fromRight == 0)) return;
 
-    for (std::size_t index = 0; index + 1 < sum_.size(); index += 2, channel.position += 2) {
-        if (channel.position + 1 >= samples.size()) {
-            if (!voice.looping) {
-                channel.finished = true;
-                return;
-            }
-            channel.position = 0;
-        }
+    if (Fill(channel)) channel.finished = true;
+    for (std::size_t index = 0; index + 1 < sum_.size(); index += 2) {
         const float glide = static_cast<float>(index) / static_cast<float>(sum_.size());
-        sum_[index] += samples[channel.position] * Lerp(fromLeft, channel.left, glide);
-        sum_[index + 1] += samples[channel.position + 1] * Lerp(fromRight, channel.right, glide);
+        sum_[index] += block_[index] * Lerp(fromLeft, channel.left, glide);
+        sum_[index + 1] += block_[index + 1] * Lerp(fromRight, channel.right, glide);
     }
+}
+
+bool Mixer::Fill(Channel& channel) {
+    block_.assign(sum_.size() - sum_.size() % 2, 0);
+    const bool looping = channel.voice->looping;
+    std::size_t filled = 0;
+    bool rewound = false;
+    while (filled < block_.size()) {
+        const std::span<std::int16_t> rest = std::span(block_).subspan(filled);
+        std::size_t read = 0;
+        if (channel.stream) {
+            read = channel.stream->Read(rest);
+        } else if (channel.channels == 1) {
+            const Samples& samples = channel.samples.get();
+            const std::size_t frames = std::min(rest.size() / 2, samples.size() - channel.position);
+            for (std::size_t frame = 0; frame < frames; ++frame) {
+                rest[2 * frame] = rest[2 * frame + 1] = samples[channel.position + frame];
+            }
+            channel.position += frames;
+            read = 2 * frames;
+        } else {
+            const Samples& samples = channel.samples.get();
+            read = std::min(rest.size(), samples.size() - samples.size() % 2 - channel.position);
+            std::copy_n(samples.begin() + static_cast<std::ptrdiff_t>(channel.position), read, rest.begin());
+            channel.position += read;
+        }
+        filled += read;
+        if (filled == block_.size()) break;
+        // At the end: a loop starts again, unless there is nothing in it.
+        if (!looping || (rewound && read == 0)) return true;
+        channel.position = 0;
+        if (channel.stream) channel.stream->Rewind();
+        rewound = true;
+    }
+    return false;
 }
 
 }  // namespace rt::audio

@@ -7,7 +7,9 @@
 #include <fstream>
 #include <map>
 
+#include "runtime/audio/Decoder.hpp"
 #include "runtime/audio/Mixer.hpp"
+#include "runtime/core/Assets.hpp"
 #include "runtime/core/Clock.hpp"
 #include "runtime/core/Log.hpp"
 #include "runtime/core/Runtime.hpp"
@@ -15,21 +17,29 @@
 namespace rt::audio {
 namespace {
 
-/// Longer clips are music: at 10 MiB a minute they are decoded for each use instead of being kept.
+/// Longer clips are music: at 10 MiB a minute they are decoded as they play instead of being kept.
 constexpr float kLongestKeptClip = 20;
 
 constexpr int kChannels = 2;
 constexpr int kBlockFrames = 1024;
 
+/// The whole of a short clip, in its own channels.
 Samples Decode(const ClipPtr& clip) {
-    SDL_RWops* bytes = SDL_RWFromConstMem(clip->encoded.data(), static_cast<int>(clip->encoded.size()));
-    const std::unique_ptr<Mix_Chunk, decltype(&Mix_FreeChunk)> chunk(Mix_LoadWAV_RW(bytes, 1), &Mix_FreeChunk);
-    if (!chunk) {
-        SDL_Log("%s.ogg: %s", clip->name.c_str(), Mix_GetError());  // The game's log belongs to the main thread.
+    try {
+        Decoder decoder(clip);
+        Samples samples(static_cast<std::size_t>(std::ceil(clip->seconds * kSampleRate)) * kChannels);
+        samples.resize(decoder.Read(samples));
+        if (clip->channels == 1) {
+            // Decoded on both sides, it is kept on one.
+            for (std::size_t frame = 0; frame < samples.size() / 2; ++frame) samples[frame] = samples[2 * frame];
+            samples.resize(samples.size() / 2);
+            samples.shrink_to_fit();
+        }
+        return samples;
+    } catch (const std::exception& problem) {
+        SDL_Log("%s", problem.what());  // The game's log belongs to the main thread.
         return {};
     }
-    const auto* first = reinterpret_cast<const std::int16_t*>(chunk->abuf);
-    return {first, first + chunk->alen / sizeof(std::int16_t)};
 }
 
 /// A WAV file whose header is right after every append.
@@ -71,7 +81,6 @@ struct SoundOutput::Device {
             SDL_QuitSubSystem(SDL_INIT_AUDIO);
             return nullptr;
         }
-        Mix_Init(MIX_INIT_OGG);
         return std::make_unique<Device>();
     }
 
@@ -84,12 +93,10 @@ struct SoundOutput::Device {
         mixer.reset();  // Both wait for the decoders that are still at work.
         kept.clear();
         Mix_CloseAudio();
-        Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
 
     std::shared_future<Samples> SamplesOf(const ClipPtr& clip) {
-        if (clip->seconds > kLongestKeptClip) return std::async(std::launch::async, Decode, clip);
         std::shared_future<Samples>& samples = kept[clip->name];
         if (!samples.valid()) samples = std::async(std::launch::async, Decode, clip);
         return samples;
@@ -118,14 +125,22 @@ void SoundOutput::Prepare(const ClipPtr& clip) {
 
 void SoundOutput::Start(const ClipPtr& clip, std::shared_ptr<Voice> voice) {
     if (!device_) return;
+    if (clip->seconds > kLongestKeptClip) {
+        try {
+            device_->mixer->Start(std::move(voice), std::make_unique<Decoder>(clip));
+        } catch (const DataError& problem) {
+            log::Warning("[Audio] {}", problem.what());
+        }
+        return;
+    }
     std::shared_future<Samples> samples = device_->SamplesOf(clip);
     if (device_->recording) samples.wait();
-    device_->mixer->Start(std::move(voice), std::move(samples));
+    device_->mixer->Start(std::move(voice), std::move(samples), clip->channels);
 }
 
 void SoundOutput::Record(const std::string& path) {
     if (device_) throw std::logic_error("The sound already has somewhere to go");
-    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);  // Decoding needs an open device.
+    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);  // Mixing needs an open device.
     device_ = Device::Open();
     if (!device_) throw std::runtime_error(std::string("Cannot decode sound: ") + SDL_GetError());
     device_->recording.emplace(path);

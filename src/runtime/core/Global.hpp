@@ -28,10 +28,4 @@ T& Global() {
     return *detail::globalInstance<T>;
 }
 
-/// The run's `T` if something has made it, else null.
-template <typename T>
-T* FindGlobal() {
-    return detail::globalInstance<T>;
-}
-
 }  // namespace rt

@@ -1,5 +1,7 @@
 #include "runtime/core/Runtime.hpp"
 
+#include <malloc.h>
+
 #include <array>
 #include <stdexcept>
 #include <vector>
@@ -9,6 +11,8 @@
 
 namespace rt {
 namespace {
+
+constexpr int kLargeAllocation = 512 * 1024;
 
 struct Run {
     struct Kept {
@@ -35,6 +39,10 @@ Run& GetRun() {
 
 Runtime::Runtime(RunOptions options) {
     if (currentRun) throw std::logic_error("A run is already in progress");
+    // Large buffers come and go: pictures while they are rasterised and uploaded, sounds while they are decoded. Left
+    // to move its own threshold, the allocator soon takes them from the heap, where their holes stay with the
+    // process (30 MiB by the end of a battle). Mapped apart, each is given back when it is freed.
+    mallopt(M_MMAP_THRESHOLD, kLargeAllocation);
     currentRun = std::make_unique<Run>();
     currentRun->options = std::move(options);
     Global<Clock>();  // First, so that it is the last to go.

@@ -9,6 +9,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "runtime/core/Log.hpp"
 #include "runtime/json/Json.hpp"
 #include "runtime/text/DateTime.hpp"
 #include "runtime/text/EnumNames.hpp"
@@ -45,6 +46,20 @@ Json ToJson(const T& value) {
 template <class T>
 T ParseJson(std::string_view text, std::string_view source) {
     return FromJson<T>(Json::Parse(text, source));
+}
+
+/// Reads a part of a save that a damaged save may hold in any form, such as a list kept as text in a record. An empty
+/// text, or one that does not parse, answers `T{}`, as a new player has it; the latter is logged with `source`, the key
+/// of its record.
+template <class T>
+T ParseSavedPart(std::string_view text, std::string_view source) {
+    if (text.empty()) return T{};
+    try {
+        return ParseJson<T>(text, source);
+    } catch (const JsonError& error) {
+        log::Warning("An unreadable part of the save starts afresh: {}", error.what());
+        return T{};
+    }
 }
 
 template <class T>

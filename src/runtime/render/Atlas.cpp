@@ -1,6 +1,7 @@
 #include "runtime/render/Atlas.hpp"
 
 #include <array>
+#include <future>
 
 #include "runtime/core/Fault.hpp"
 #include "runtime/render/Fonts.hpp"
@@ -81,13 +82,20 @@ void Atlas::BeginFrame(float baseScale) {
         baseScale_ = wantedScale_;
     }
     if (options.trims && frame_ % kFramesBetweenTrims == 0) Trim();
+    // One a frame, so that the frames keep coming.
+    FinishOnePrepared();
 }
 
 void Atlas::Clear() {
+    preparing_.clear();
     pictures_.clear();
     glyphs_.clear();
     pages_.clear();
     lastPage_ = 0;
+}
+
+void Atlas::ReleaseLarge() {
+    std::erase_if(pictures_, [](const auto& item) { return item.second.ownTexture && item.second.lastUse > 0; });
 }
 
 void Atlas::Trim() {
@@ -121,26 +129,64 @@ const Patch& Atlas::Use(Entry& entry) {
     return entry.patch;
 }
 
-const Patch& Atlas::GetPicture(Picture picture, float scale) {
-    const int step = StepOf(scale);
-    const auto [found, isNew] =
-        pictures_.try_emplace(static_cast<std::uint64_t>(picture.GetId()) << 8 | static_cast<std::uint8_t>(step));
-    Entry& entry = found->second;
-    if (!isNew) return Use(entry);
+std::uint64_t Atlas::KeyOf(Picture picture, int step) {
+    return static_cast<std::uint64_t>(picture.GetId()) << 8 | static_cast<std::uint8_t>(step);
+}
 
+std::future<SdlPtr<SDL_Surface>> Atlas::Rasterise(Picture picture, int step, std::launch policy) const {
     const float longestSide = std::max(picture.GetSize().x, picture.GetSize().y);
     const bool isSmall = longestSide * ScaleOfStep(step) < static_cast<float>(PageSide()) / 10;
     const float largestScale = static_cast<float>(batcher_.GetLargestTextureSide() - 2 * kMargin) / longestSide;
     const float rasterScale = std::min(ScaleOfStep(options.oversamples && isSmall ? step + 1 : step), largestScale);
     const auto toPixels = [rasterScale](float side) { return std::max<int>(std::lround(side * rasterScale), 1); };
+    return std::async(policy, [path = picture.GetPath(), width = toPixels(picture.GetSize().x),
+                               height = toPixels(picture.GetSize().y)] { return Svg(path).Rasterise(width, height); });
+}
 
+void Atlas::Finish(Entry& entry) {
+    std::future<SdlPtr<SDL_Surface>> rasterising = std::move(entry.rasterising);
     // A picture that fails keeps its empty entry, and so is reported once.
     Contain(kWholeRun, [&] {
-        const auto surface =
-            Svg(picture.GetPath()).Rasterise(toPixels(picture.GetSize().x), toPixels(picture.GetSize().y));
+        const auto surface = rasterising.get();
         Store(entry, *surface, {0, 0, surface->w, surface->h});
+        const SDL_Rect ink = InkOf(*surface);
+        const Vec2 size = ToVec2(surface->w, surface->h);
+        entry.patch.ink = {static_cast<float>(ink.x) / size.x, static_cast<float>(surface->h - ink.y - ink.h) / size.y,
+                           static_cast<float>(ink.w) / size.x, static_cast<float>(ink.h) / size.y};
     });
+}
+
+const Patch& Atlas::GetPicture(Picture picture, float scale) {
+    const int step = StepOf(scale);
+    const auto [found, isNew] = pictures_.try_emplace(KeyOf(picture, step));
+    Entry& entry = found->second;
+    if (isNew) entry.rasterising = Rasterise(picture, step, std::launch::deferred);
+    if (entry.rasterising.valid()) Finish(entry);
     return Use(entry);
+}
+
+void Atlas::Prepare(Picture picture, float scale) {
+    const int step = StepOf(scale);
+    const std::uint64_t key = KeyOf(picture, step);
+    const auto [found, isNew] = pictures_.try_emplace(key);
+    if (!isNew) return;
+    found->second.rasterising = Rasterise(picture, step, std::launch::async);
+    preparing_.push_back(key);
+}
+
+void Atlas::FinishOnePrepared() {
+    for (auto key = preparing_.begin(); key != preparing_.end(); ++key) {
+        const auto found = pictures_.find(*key);
+        if (found == pictures_.end() || !found->second.rasterising.valid()) {
+            preparing_.erase(key);
+            return;
+        }
+        if (found->second.rasterising.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+            Finish(found->second);
+            preparing_.erase(key);
+            return;
+        }
+    }
 }
 
 const Patch& Atlas::GetGlyph(const TextLayout::Glyph& glyph, int pixelSize, int outline) {
@@ -166,7 +212,10 @@ const Patch& Atlas::GetWhite() {
 }
 
 void Atlas::AddPage() {
-    const int side = PageSide();
+    // What overflows the first page is usually little. The interface keeps whole pages, so as not to start afresh
+    // too soon.
+    const bool isHalf = options.fewOnPages || (!pages_.empty() && !options.trims);
+    const int side = isHalf ? PageSide() / 2 : PageSide();
     Page& page = pages_.emplace_back(Page{batcher_.MakeTexture(side, side), side, ShelfPacker(side)});
 
     constexpr int kWhiteSide = 4;

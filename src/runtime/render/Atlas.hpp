@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <future>
 #include <unordered_map>
 #include <vector>
 
@@ -15,6 +16,8 @@ struct Patch {
     Vec2 uvBottomLeft;
     Vec2 uvSpan;  ///< To the top right.
     Rect bounds;  ///< Of a glyph: its pixels around the start of its baseline.
+    /// Of a picture: the part that shows, as a share of it from the bottom left. Drawing only that saves the fill.
+    Rect ink{0, 0, 1, 1};
 
     Vec2 ToTexture(Vec2 uv) const { return uvBottomLeft + uv * uvSpan; }
 };
@@ -31,6 +34,8 @@ public:
         bool oversamples = false;
         /// Frees what has not been drawn for a while, once much has gathered.
         bool trims = false;
+        /// Has few small pictures, most of its own being large: its pages are half the side.
+        bool fewOnPages = false;
     };
 
     Atlas(Batcher& batcher, Options options) : options(options), batcher_(batcher) {}
@@ -41,11 +46,17 @@ public:
     /// so that dragging the window's edge stays smooth.
     void BeginFrame(float baseScale);
     void Clear();
+    /// Frees the large pictures that have been drawn so far: those of a screen that is gone. What is still in use
+    /// comes back when it is next drawn.
+    void ReleaseLarge();
 
     /// The step at which something drawn at `scale` is rasterised.
     float RoundScale(float scale) const { return ScaleOfStep(StepOf(scale)); }
 
     const Patch& GetPicture(Picture picture, float scale);
+    /// Starts rasterising a picture on a thread of its own, so that it is ready when it is first drawn at `scale`.
+    /// Once it is, it is stored in the next frame's beginning, one picture a frame.
+    void Prepare(Picture picture, float scale);
     const Patch& GetGlyph(const TextLayout::Glyph& glyph, int pixelSize, int outline);
     /// Plain white, on the page that was used last.
     const Patch& GetWhite();
@@ -63,9 +74,14 @@ private:
         std::size_t page = 0;
         SdlPtr<SDL_Texture> ownTexture;
         int ownPixels = 0;
-        std::uint64_t lastUse = 0;
+        std::uint64_t lastUse = 0;  ///< 0 until it is drawn.
+        std::future<SdlPtr<SDL_Surface>> rasterising;
     };
 
+    static std::uint64_t KeyOf(Picture picture, int step);
+    std::future<SdlPtr<SDL_Surface>> Rasterise(Picture picture, int step, std::launch policy) const;
+    void Finish(Entry& entry);
+    void FinishOnePrepared();
     int StepOf(float scale) const;
     float ScaleOfStep(int step) const;
     int PageSide() const;
@@ -78,6 +94,7 @@ private:
     std::vector<Page> pages_;
     std::unordered_map<std::uint64_t, Entry> pictures_;
     std::unordered_map<std::uint64_t, Entry> glyphs_;
+    std::vector<std::uint64_t> preparing_;
     std::size_t lastPage_ = 0;
     float baseScale_ = 0;
     float wantedScale_ = 0;

@@ -9,6 +9,7 @@
 #include "runtime/render/Screen.hpp"
 #include "runtime/render/Window.hpp"
 #include "runtime/render/WorldPass.hpp"
+#include "runtime/scene/Scenes.hpp"
 
 namespace rt {
 namespace {
@@ -24,12 +25,18 @@ float WorldScaleOf(const Camera& camera) { return camera.GetPixelsPerUnit() * kW
 struct Display::Graphics {
     Window window;
     Batcher batcher{window.GetRenderer()};
-    Atlas backdropAtlas{batcher, {.preparesHidden = !GetRunOptions().headless}};
+    Atlas backdropAtlas{batcher, {.preparesHidden = !GetRunOptions().headless, .fewOnPages = true}};
     Atlas worldAtlas{batcher, {.preparesHidden = !GetRunOptions().headless, .oversamples = true}};
     Atlas interfaceAtlas{batcher, {.trims = true}};
     WorldPass world;
     Ref<Camera> camera;
     bool hadCamera = false;
+    /// The interface's large pictures belong to a screen, most of all its backdrop, and go with it.
+    Object sceneWatch;
+
+    Graphics() {
+        OnSceneLoaded().Add(sceneWatch, [this](const Node&) { interfaceAtlas.ReleaseLarge(); });
+    }
 
     void PrepareWorldAtlases(Camera* main) {
         for (Atlas* atlas : {&backdropAtlas, &worldAtlas}) {
@@ -72,6 +79,10 @@ FrameStats Display::DrawFrame() {
     Camera* camera = Camera::FindMain();
     graphics.PrepareWorldAtlases(camera);
     graphics.interfaceAtlas.BeginFrame(GetScreen().PixelsPerLayoutUnit());
+    for (const auto& [picture, layoutSize] : std::exchange(toPrepare_, {})) {
+        const float stretch = std::max(layoutSize.x / picture.GetSize().x, layoutSize.y / picture.GetSize().y);
+        graphics.interfaceAtlas.Prepare(picture, GetScreen().PixelsPerLayoutUnit() * stretch);
+    }
     graphics.batcher.BeginFrame(GetScreen().size, camera ? camera->background : kBlack);
 
     if (camera) {
@@ -126,6 +137,10 @@ void Display::SaveScreenshot(const std::string& path) {
     if (!surface || IMG_SavePNG(surface.get(), path.c_str()) != 0) {
         throw std::runtime_error(fmt::format("Cannot write {}: {}", path, SDL_GetError()));
     }
+}
+
+void Display::PrepareForInterface(const Picture& picture, Vec2 layoutSize) {
+    if (picture && (graphics_ || !GetRunOptions().headless)) toPrepare_.emplace_back(picture, layoutSize);
 }
 
 void Display::PreloadForWorld(const Picture& picture, float scale) {

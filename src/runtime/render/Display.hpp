@@ -9,12 +9,12 @@
 #include "runtime/core/Global.hpp"
 #include "runtime/core/Math.hpp"
 #include "runtime/core/Signal.hpp"
+#include "runtime/render/Picture.hpp"
 
 namespace rt {
 
 struct DrawCall;
 class Painter;
-class Picture;
 class Window;
 
 /// There is nothing to draw on. The message is one line for the player.
@@ -70,6 +70,11 @@ public:
     /// in view or not, so this is for what appears later.
     void PreloadForWorld(const Picture& picture, float scale = 1);
 
+    /// Rasterises a picture for the interface on a thread of its own, ahead of its first use, as it is drawn over
+    /// `layoutSize` on the screen's present scale. Does nothing in a headless run that has not drawn yet. For what a
+    /// coming screen shows at once, so that its first frame is not held up.
+    void PrepareForInterface(const Picture& picture, Vec2 layoutSize);
+
 private:
     struct Graphics;
 
@@ -77,6 +82,7 @@ private:
     FrameStats DrawFrame();
 
     std::unique_ptr<Graphics> graphics_;
+    std::vector<std::pair<Picture, Vec2>> toPrepare_;
 };
 
 inline Display& GetDisplay() { return Global<Display>(); }

@@ -110,7 +110,11 @@ void Painter::Draw(const Affine& toScreen, Picture picture, const Rect& area, Co
 
     const Vec2 stretch{area.width / picture.GetSize().x, area.height / picture.GetSize().y};
     const Patch& patch = atlas_.GetPicture(picture, ScaleOf(toScreen, stretch));
-    if (visible) AddQuad(toScreen, area, patch, kWholePicture, tint, blend);
+    if (!visible) return;
+    const Rect& ink = patch.ink;
+    const Rect shown{area.x + ink.x * area.width, area.y + ink.y * area.height, ink.width * area.width,
+                     ink.height * area.height};
+    AddQuad(toScreen, shown, patch, ink, tint, blend);
 }
 
 void Painter::DrawSliced(const Affine& toScreen, Picture picture, const Rect& area, Color tint, float borderScale,

@@ -4,6 +4,8 @@
 #include <fmt/core.h>
 
 #include <charconv>
+#include <cstring>
+#include <future>
 
 #include "runtime/core/Assets.hpp"
 
@@ -12,6 +14,9 @@ namespace {
 
 constexpr std::string_view kBlanks = " \t\r\n";
 constexpr std::string_view kSeparators = " ,\t\r\n";
+/// A picture at least twice this high is rasterised in bands on several threads, at most this many.
+constexpr int kRowsPerBand = 160;
+constexpr int kMostBands = 4;
 
 std::optional<std::vector<float>> ParseNumbers(std::string_view text) {
     std::vector<float> numbers;
@@ -64,10 +69,52 @@ std::vector<float> Svg::GetNumbers(std::string_view attribute, std::size_t count
 }
 
 SdlPtr<SDL_Surface> Svg::Rasterise(int width, int height) const {
+    const auto viewBox = FindNumbers("viewBox", 4);
+    const int bands = viewBox ? std::min(height / kRowsPerBand, kMostBands) : 1;
+    if (bands < 2) return RasteriseRows(width, height, viewBox.value_or(std::vector<float>{}), 0, height);
+
+    // The rows of a large picture are rasterised in bands at once, each on a thread of its own.
+    std::vector<std::future<SdlPtr<SDL_Surface>>> parts;
+    parts.reserve(static_cast<std::size_t>(bands));
+    for (int band = 0; band < bands; ++band) {
+        parts.push_back(std::async(std::launch::async, [this, width, height, &viewBox, bands, band] {
+            return RasteriseRows(width, height, *viewBox, height * band / bands, height * (band + 1) / bands);
+        }));
+    }
+    SdlPtr<SDL_Surface> whole(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32));
+    std::optional<DataError> problem;
+    for (int band = 0; band < bands; ++band) {
+        try {
+            const SdlPtr<SDL_Surface> part = parts[static_cast<std::size_t>(band)].get();
+            if (!whole) continue;
+            const int first = height * band / bands;
+            for (int row = 0; row < part->h; ++row) {
+                std::memcpy(
+                    static_cast<Uint8*>(whole->pixels) + static_cast<std::ptrdiff_t>(first + row) * whole->pitch,
+                    static_cast<const Uint8*>(part->pixels) + static_cast<std::ptrdiff_t>(row) * part->pitch,
+                    static_cast<std::size_t>(width) * 4);
+            }
+        } catch (const DataError& fault) {
+            problem = fault;
+        }
+    }
+    if (problem) throw *problem;
+    if (!whole) throw DataError(file_, SDL_GetError());
+    return whole;
+}
+
+SdlPtr<SDL_Surface> Svg::RasteriseRows(int width, int height, const std::vector<float>& viewBox, int firstRow,
+                                       int endRow) const {
     // The loader keeps the proportions and rounds up, which leaves a faint last row. A root of our own does not.
-    const std::string resized =
-        fmt::format(R"(<svg width="{}" height="{}" viewBox="{}" preserveAspectRatio="none"{})", width, height,
-                    FindAttribute("viewBox").value_or(""), std::string_view(text_).substr(rootEnd_));
+    std::string box;
+    if (viewBox.size() == 4) {
+        const float unitsPerRow = viewBox[3] / static_cast<float>(height);
+        box = fmt::format(R"( viewBox="{} {} {} {}")", viewBox[0],
+                          viewBox[1] + unitsPerRow * static_cast<float>(firstRow), viewBox[2],
+                          unitsPerRow * static_cast<float>(endRow - firstRow));
+    }
+    const std::string resized = fmt::format(R"(<svg width="{}" height="{}"{} preserveAspectRatio="none"{})", width,
+                                            endRow - firstRow, box, std::string_view(text_).substr(rootEnd_));
     SDL_RWops* stream = SDL_RWFromConstMem(resized.data(), static_cast<int>(resized.size()));
     SdlPtr<SDL_Surface> surface(IMG_LoadSVG_RW(stream));
     SDL_RWclose(stream);

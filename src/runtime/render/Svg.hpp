@@ -26,6 +26,9 @@ public:
 
 private:
     std::optional<std::string_view> FindAttribute(std::string_view name) const;
+    /// Rows `firstRow` to `endRow` of the picture at that size; `viewBox` is empty or the root's.
+    SdlPtr<SDL_Surface> RasteriseRows(int width, int height, const std::vector<float>& viewBox, int firstRow,
+                                      int endRow) const;
 
     std::string file_;
     std::string text_;

@@ -90,11 +90,6 @@ void Rig::Stop() {
 
 bool Rig::HasAnimation(std::string_view animation) const { return data_->FindClip(animation) != nullptr; }
 
-float Rig::GetDuration(std::string_view animation) const {
-    const RigClip* clip = data_->FindClip(animation);
-    return clip ? clip->duration : 0;
-}
-
 std::string_view Rig::GetAnimation() const { return clip_ ? clip_->name : std::string_view(); }
 
 bool Rig::SetSkin(std::string_view skin) {
@@ -106,8 +101,6 @@ bool Rig::SetSkin(std::string_view skin) {
     skin_ = match;
     return true;
 }
-
-bool Rig::HasSkin(std::string_view skin) const { return data_->FindSkin(skin) != nullptr; }
 
 const std::string& Rig::GetSkin() const { return skin_->name; }
 

@@ -44,8 +44,6 @@ public:
     void Stop();
 
     bool HasAnimation(std::string_view animation) const;
-    /// In seconds at time scale 1; 0 for an animation that the rig lacks.
-    float GetDuration(std::string_view animation) const;
     /// Empty at rest.
     std::string_view GetAnimation() const;
     bool IsPlaying() const { return playing_; }
@@ -54,7 +52,6 @@ public:
 
     /// An empty name is the first skin. An unknown one is logged, changes nothing and answers false.
     bool SetSkin(std::string_view skin);
-    bool HasSkin(std::string_view skin) const;
     const std::string& GetSkin() const;
 
     /// Tints the figure for a moment, on top of `color`: it has been struck.

@@ -139,10 +139,6 @@ void Node::Destroy() {
     if (!std::exchange(doomed_, true)) Global<Stage>().Doom(*this);
 }
 
-void Node::DestroyChildren() {
-    for (const auto& child : children_) child->Destroy();
-}
-
 void Node::CancelAllTimers() const {
     CancelTimers();
     for (const auto& component : components_) {

@@ -70,7 +70,6 @@ public:
     /// Takes effect at the end of the frame; until then the node carries on.
     void Destroy();
     bool IsBeingDestroyed() const { return doomed_; }
-    void DestroyChildren();
 
     /// Ends every tween, delayed call, task and routine owned in this subtree: a pool does so between two uses.
     void CancelAllTimers() const;

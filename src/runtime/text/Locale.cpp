@@ -52,8 +52,6 @@ void SetLocale(std::string_view code) {
 
 const std::string& GetLocale() { return Global<Texts>().code; }
 
-bool HasText(std::string_view key) { return Global<Texts>().Find(key) != nullptr; }
-
 std::string Localize(std::string_view key) {
     auto& texts = Global<Texts>();
     if (const std::string* text = texts.Find(key)) return *text;

@@ -11,9 +11,6 @@ namespace rt {
 void SetLocale(std::string_view code);
 const std::string& GetLocale();
 
-/// Whether the current language or English has a text for the key.
-bool HasText(std::string_view key);
-
 /// The key's text in the current language, else in English, else the key itself (with one warning in the log).
 std::string Localize(std::string_view key);
 

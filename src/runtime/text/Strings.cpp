@@ -10,7 +10,6 @@ namespace rt {
 namespace {
 
 char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-char Upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 
 template <class T>
 std::optional<T> ParseNumber(std::string_view text) {
@@ -34,12 +33,6 @@ bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
 std::string ToLower(std::string_view text) {
     std::string result(text);
     for (char& c : result) c = Lower(c);
-    return result;
-}
-
-std::string ToUpper(std::string_view text) {
-    std::string result(text);
-    for (char& c : result) c = Upper(c);
     return result;
 }
 

@@ -11,7 +11,6 @@ namespace rt {
 // Letter case means ASCII letters here, and nothing depends on the system's locale.
 bool EqualsIgnoreCase(std::string_view a, std::string_view b);
 std::string ToLower(std::string_view text);
-std::string ToUpper(std::string_view text);
 
 std::string_view Trim(std::string_view text);
 std::vector<std::string> Split(std::string_view text, char separator);

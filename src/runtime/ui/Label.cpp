@@ -1,5 +1,7 @@
 #include "runtime/ui/Label.hpp"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 
 #include "runtime/render/Painter.hpp"
@@ -9,6 +11,8 @@ namespace {
 
 constexpr float kSmallestSize = 6;
 constexpr float kSmallestLegibleSize = 10;
+/// Below this share of its style's size a label reads as a mistake beside its neighbours, however large it still is.
+constexpr float kSmallestShare = 0.6f;
 /// Sizes go through several float sums on their way into a box; a text that fits must not lose by their rounding.
 constexpr float kTolerance = 0.05f;
 
@@ -105,6 +109,9 @@ std::vector<std::string> Label::FindFlaws() const {
     const Vec2 excess = layout.GetSize() - GetSize();
     if (std::max(excess.x, excess.y) > 1) flaws.emplace_back("cut off");
     if (layout.GetFontSize() < kSmallestLegibleSize) flaws.emplace_back("too small");
+    if (layout.GetFontSize() < style_.size * kSmallestShare) {
+        flaws.emplace_back(fmt::format("shrunk to {:.0f}%", 100 * layout.GetFontSize() / style_.size));
+    }
     if (LooksLikeKey(text_) || text_.find("{0") != std::string::npos) flaws.emplace_back("raw key");
     if (layout.MissesGlyph()) flaws.emplace_back("missing glyph");
     return flaws;

@@ -44,7 +44,7 @@ void BuildSubject(Canvas& canvas, const rt::Json& subject) {
 
     Stack& words = AddColumn(canvas, "Words", 14).Width(360).At(190, 0);
     AddImage(words, "Logo", "Textures/UI/logo").Width(280);
-    AddLabel(words, "Title", {}, kText.Sized(40).Colored(rt::Color::Hex(0xffcb3d)))
+    AddLabel(words, "Title", {}, kText.Sized(36).Colored(rt::Color::Hex(0xffcb3d)))
         .Sized(360, 104)
         .SetKey(subject["title"].AsString());
     AddLabel(words, "Text", {}, kText).Sized(350, 116).Aligned(kTop).SetKey(subject["text"].AsString());

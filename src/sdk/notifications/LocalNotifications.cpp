@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "runtime/core/Assets.hpp"
-#include "runtime/core/Log.hpp"
 #include "runtime/json/JsonRecord.hpp"
 #include "runtime/os/System.hpp"
 #include "runtime/storage/Preferences.hpp"
@@ -22,12 +21,7 @@ struct Entry : Notification {
 };
 
 std::vector<Entry> LoadSchedule() {
-    try {
-        return rt::ParseJson<std::vector<Entry>>(rt::Preferences::Plain().GetString(kScheduleKey, "[]"), kScheduleKey);
-    } catch (const rt::JsonError& error) {
-        rt::log::Warning("The scheduled reminders are dropped: {}", error.what());
-        return {};
-    }
+    return rt::ParseSavedPart<std::vector<Entry>>(rt::Preferences::Plain().GetString(kScheduleKey), kScheduleKey);
 }
 
 }  // namespace

@@ -18,7 +18,6 @@ public:
 
     rt::Signal<const Notification&> shown;
 
-    const std::vector<Channel>& GetChannels() const { return channels_; }
     const std::vector<Notification>& GetSchedule() const { return schedule_; }
 
     void Initialize(std::vector<Channel> channels) override;

@@ -5,13 +5,19 @@
 
 namespace Tolvane::Engine {
 
+BoosterType BoosterPack::ElementReward::GetBoosterType() const {
+    return rt::ParseEnum<BoosterType>(Reward).value_or(BoosterType::kMinerHarder);
+}
+
+void BoosterPack::ElementReward::Describe(rt::JsonFields& fields) { fields("Reward", Reward)("Amount", Amount); }
+
 void BoosterPackManager::Init() {
     static constexpr Named<BoosterPackType> kTypes[] = {{"first", BoosterPackType::kFirst},
                                                         {"second", BoosterPackType::kSecond}};
     const rt::Json document = rt::Json::Load("Configs/booster_pack_config");
     for (const rt::Json& pack : document["booster_packs"].Items()) {
         const BoosterPackType type = RequireKnown(FindNamed(kTypes, pack["type"].AsString()), pack["type"]);
-        packConfig.packRewards[type] = {type, rt::FromJson<std::vector<ElementReward>>(pack["elements"])};
+        packConfig.packRewards[type] = {type, rt::FromJson<std::vector<BoosterPack::ElementReward>>(pack["elements"])};
     }
 }
 

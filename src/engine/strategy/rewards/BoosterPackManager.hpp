@@ -1,17 +1,38 @@
 #pragma once
 
 #include <map>
+#include <string>
 #include <vector>
 
-#include "engine/strategy/rewards/ElementReward.hpp"
+#include "foundation/Enums.hpp"
+
+namespace rt {
+class JsonFields;
+}
 
 namespace Tolvane::Engine {
 
 enum class BoosterPackType { kFirst, kSecond };
 
+namespace BoosterPack {
+
+/// So many boosters of one kind.
+struct ElementReward {
+    /// A booster's name.
+    std::string Reward;
+    int Amount = 0;
+
+    /// `BoosterType::kMinerHarder` when `Reward` names no booster.
+    BoosterType GetBoosterType() const;
+
+    void Describe(rt::JsonFields& fields);
+};
+
+}  // namespace BoosterPack
+
 struct EntityBoosterPack {
     BoosterPackType Type = BoosterPackType::kFirst;
-    std::vector<ElementReward> Elements;
+    std::vector<BoosterPack::ElementReward> Elements;
 };
 
 /// What the two packs of the starter offer hold.

@@ -1,18 +1,41 @@
 #pragma once
 
 #include <map>
+#include <string>
 #include <vector>
 
-#include "engine/strategy/rewards/ElementReward.hpp"
+#include "foundation/Enums.hpp"
+#include "foundation/rewards/HourlyReward.hpp"
+
+namespace rt {
+class JsonFields;
+}
 
 namespace Tolvane::Engine {
 
 enum class SubscriptionType { kNormal, kVip };
 
+namespace Subscription {
+
+/// A gift of the star track: coins, gems or boosters.
+struct ElementReward {
+    /// "gold", "gem" or a booster's name.
+    std::string Reward;
+    int Amount = 0;
+
+    RewardType GetRewardType() const;
+    /// `BoosterType::kMinerHarder` when `Reward` names no booster.
+    BoosterType GetBoosterType() const;
+
+    void Describe(rt::JsonFields& fields);
+};
+
+}  // namespace Subscription
+
 /// One row of the star track: a gift for each check point.
 struct VipReward {
     SubscriptionType Type = SubscriptionType::kNormal;
-    std::vector<ElementReward> Elements;
+    std::vector<Subscription::ElementReward> Elements;
 };
 
 /// The gifts of the star track.
