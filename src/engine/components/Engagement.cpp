@@ -86,8 +86,8 @@ void Engagement::LeavePrepare() const {
 
 void Engagement::EndPrepareTask(bool succeeded) { std::exchange(prepareFightTask, {}).Complete(succeeded); }
 
-void Engagement::CloseIn() const {
-    Get<DamageDealer>().DistanceFromDealer = std::max(GetSquaredDistance(), kSquaredArmsLength);
+void Engagement::CloseIn(float squaredReach) const {
+    Get<DamageDealer>().DistanceFromDealer = std::max(GetSquaredDistance(), squaredReach);
     LeavePrepare();
     Get<Move>().FaceToPoint(enemy->GetPosition());
 }
