@@ -285,6 +285,18 @@ TEST_F(SoldierFightTest, AGiantKeepsHisFightWithAFoeWhoDriftsAwayWithinHisReach)
     EXPECT_LE(turns, 2);
 }
 
+// A foe who edges away from the end of a soldier's reach must not end each fight before its first blow.
+TEST_F(SoldierFightTest, AMinionStrikesAFoeWhoEdgesAwayFromHim) {
+    constexpr float kDriftEachFrame = 0.005f;
+    const auto foe = AddTarget(kEnemy, {28.3f, 2});
+    AddFighter(kMinion);
+    for (int frame = 0; frame < 240; ++frame) {
+        foe->GetNode().position.x += kDriftEachFrame;
+        RunFrames();
+    }
+    EXPECT_GT(DamageOf(*foe), 0);
+}
+
 TEST_F(SoldierFightTest, TheBossStompsWithEverySixthSwing) {
     const auto target = AddTarget(kEnemy, {30.5f, 2});
     const auto boss = AddFighter(kBoss);
