@@ -41,9 +41,9 @@ public:
     void Approach(const rt::TreeTask& task);
     void LeavePrepare() const;
     void EndPrepareTask(bool succeeded);
-    /// Ends an approach, facing the target. The fight holds while the target stays a little nearer than it is now, or
-    /// than `squaredReach` if that is further: a unit that strikes from afar keeps a foe who drifts away inside its
-    /// reach.
+    /// Ends an approach, facing the target. The fight holds while the target stays within a step more than its present
+    /// distance, or than `squaredReach` if that is further: a unit that strikes from afar keeps a foe who drifts away
+    /// inside its reach.
     void CloseIn(float squaredReach = kSquaredArmsLength) const;
 
     /// Books the fight and raises the weapon.
