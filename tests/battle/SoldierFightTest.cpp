@@ -266,6 +266,37 @@ TEST_F(SoldierFightTest, AGiantFellsEveryoneUnderHisClubAndKicksWhoeverIsAtHisFe
     EXPECT_TRUE(near->Get<Move>().IsThrown());
 }
 
+// Foes who drift apart on either side of him, still within his reach, must not leave him turning from one to the
+// other without a swing.
+TEST_F(SoldierFightTest, AGiantKeepsHisFightWithAFoeWhoDriftsAwayWithinHisReach) {
+    constexpr float kDriftEachFrame = 0.005f;
+    const auto behind = AddTarget(kEnemy, {25.9f, 2.3f});
+    const auto ahead = AddTarget(kEnemy, {28.1f, 1.7f});
+    const auto giant = AddFighter(kGiant);
+    const auto& move = giant->Get<Move>();
+    int turns = 0;
+    for (bool facedForward = move.IsFaceToForward(); ahead->GetPosition().x - giant->GetPosition().x < 2.6f;) {
+        behind->GetNode().position.x -= kDriftEachFrame;
+        ahead->GetNode().position.x += kDriftEachFrame;
+        RunFrames();
+        if (std::exchange(facedForward, move.IsFaceToForward()) != facedForward) ++turns;
+    }
+    EXPECT_GT(DamageOf(*behind) + DamageOf(*ahead), 0);
+    EXPECT_LE(turns, 2);
+}
+
+// A foe who edges away from the end of a soldier's reach must not end each fight before its first blow.
+TEST_F(SoldierFightTest, AMinionStrikesAFoeWhoEdgesAwayFromHim) {
+    constexpr float kDriftEachFrame = 0.005f;
+    const auto foe = AddTarget(kEnemy, {28.3f, 2});
+    AddFighter(kMinion);
+    for (int frame = 0; frame < 240; ++frame) {
+        foe->GetNode().position.x += kDriftEachFrame;
+        RunFrames();
+    }
+    EXPECT_GT(DamageOf(*foe), 0);
+}
+
 TEST_F(SoldierFightTest, TheBossStompsWithEverySixthSwing) {
     const auto target = AddTarget(kEnemy, {30.5f, 2});
     const auto boss = AddFighter(kBoss);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "engine/components/DamageDealer.hpp"
 #include "engine/components/DamageReceiver.hpp"
@@ -86,8 +87,12 @@ void Engagement::LeavePrepare() const {
 
 void Engagement::EndPrepareTask(bool succeeded) { std::exchange(prepareFightTask, {}).Complete(succeeded); }
 
-void Engagement::CloseIn() const {
-    Get<DamageDealer>().DistanceFromDealer = std::max(GetSquaredDistance(), kSquaredArmsLength);
+void Engagement::CloseIn(float squaredReach) const {
+    // A foe who edges away is held for a step more: without it, one who drifts at the edge of the reach ends each
+    // fight in the frame after it began, and the dealer starts one approach after another on the spot.
+    constexpr float kSlack = 0.15f;
+    const float held = std::sqrt(std::max(GetSquaredDistance(), squaredReach)) + kSlack;
+    Get<DamageDealer>().DistanceFromDealer = held * held;
     LeavePrepare();
     Get<Move>().FaceToPoint(enemy->GetPosition());
 }

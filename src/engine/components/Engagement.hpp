@@ -41,8 +41,10 @@ public:
     void Approach(const rt::TreeTask& task);
     void LeavePrepare() const;
     void EndPrepareTask(bool succeeded);
-    /// Ends an approach at the present distance, facing the target.
-    void CloseIn() const;
+    /// Ends an approach, facing the target. The fight holds while the target stays within a step more than its present
+    /// distance, or than `squaredReach` if that is further: a unit that strikes from afar keeps a foe who drifts away
+    /// inside its reach.
+    void CloseIn(float squaredReach = kSquaredArmsLength) const;
 
     /// Books the fight and raises the weapon.
     void Open();

@@ -121,6 +121,7 @@ void Soldier::PrepareInPlace(const rt::TreeTask& task) {
 void Soldier::MoveToEnemyForFight(const rt::TreeTask& task, float minDistance) {
     constexpr float kShieldWallSlack = 0.5f;
     soldiering->State = SoldierState::kPrepair;
+    squaredReach_ = minDistance;
     const bool inShieldWall = IsRome && EntityManager->LevelManager->GetAttackState();
 
     if (engagement->GetSquaredDistanceToAim() <= minDistance + (inShieldWall ? kShieldWallSlack : 0)) {
@@ -153,7 +154,7 @@ void Soldier::StartToFight() {
     IsAttacking = engagement->HasValidTarget();
     if (IsAttacking) {
         soldiering->State = SoldierState::kFight;
-        engagement->CloseIn();
+        engagement->CloseIn(squaredReach_);
     } else {
         soldiering->State = SoldierState::kIdle;
         Get<Move>().FaceToEnemy();

@@ -1,13 +1,13 @@
 #pragma once
 
 #include "engine/Enums.hpp"
+#include "engine/components/Engagement.hpp"
 #include "engine/components/RigAnimation.hpp"
 #include "engine/entities/Entity.hpp"
 #include "runtime/behavior/TaskTable.hpp"
 
 namespace Tolvane::Engine {
 
-class Engagement;
 class FactionComponent;
 class Soldiering;
 
@@ -134,6 +134,9 @@ private:
     void StartToFightByMoveToDestination();
     void ApplyDamage(float amount);
     void OnIncapacitated();
+
+    /// How near the last approach had to come: the fight that follows holds within it.
+    float squaredReach_ = kSquaredArmsLength;
 };
 
 }  // namespace Tolvane::Engine
