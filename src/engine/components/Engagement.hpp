@@ -43,7 +43,8 @@ public:
     void EndPrepareTask(bool succeeded);
     /// Ends an approach, facing the target. The fight holds while the target stays within a step more than its present
     /// distance, or than `squaredReach` if that is further: a unit that strikes from afar keeps a foe who drifts away
-    /// inside its reach.
+    /// inside its reach. Held only to arm's length, a giant between foes who drift apart dropped each fight the frame
+    /// after it began and turned from one foe to the other without ever swinging.
     void CloseIn(float squaredReach = kSquaredArmsLength) const;
 
     /// Books the fight and raises the weapon.
