@@ -217,6 +217,25 @@ TEST_F(SoldierFightTest, OnlyTheFrontRankOfAShieldWallGoesForward) {
     EXPECT_EQ(rear->GetPosition().XY(), rt::Vec2(27, 2));
 }
 
+// A closed line's reach is 2.5 squared (1.5 along the field and 0.5 across): a foe right at its edge is held, not
+// fought, while one just inside it is struck at once.
+TEST_F(SoldierFightTest, AShieldWallHoldsAFoeRightAtTheEdgeOfItsReach) {
+    level->Attack();
+    for (const auto& [along, struck] : {std::pair{1.5f, false}, {1.375f, true}}) {
+        const auto target = AddTarget(kEnemy, {28 + along, 2.5f});
+        const auto front = AddFighter(kSpear, {28, 2});
+        front->IsRome = front->IsInFormation = front->IsAtFront = true;
+        RunSeconds(3);
+
+        EXPECT_EQ(DamageOf(*target) > 0, struck) << along;
+        EXPECT_EQ(front->GetPosition().XY(), rt::Vec2(28, 2)) << along;
+        EXPECT_EQ(front->Get<Soldiering>().State, struck ? SoldierState::kFight : SoldierState::kPrepair) << along;
+        target->KillMe();
+        front->KillMe();
+        RunFrames();
+    }
+}
+
 // From the distance the boss keeps, a full swing that lands a stride ahead of him falls beside a statue that he
 // approached from an angle: only his stomp, every sixth swing, would reach it.
 TEST_F(SoldierFightTest, AHeavyUnitsSwingsLandOnTheStatueItAttacks) {
