@@ -9,6 +9,8 @@
 #include "engine/components/Soldiering.hpp"
 #include "engine/entities/Soldier.hpp"
 #include "engine/entities/Statue.hpp"
+#include "engine/manager/IControlManager.hpp"
+#include "engine/manager/IGoldManager.hpp"
 #include "engine/strategy/provider/CreatorConfig.hpp"
 #include "runtime/core/Runtime.hpp"
 #include "runtime/text/EnumNames.hpp"
@@ -29,6 +31,7 @@ KindLives& KindLives::operator+=(const KindLives& other) {
     dead += other.dead;
     blows += other.blows;
     damage += other.damage;
+    statueDamage += other.statueDamage;
     gold += other.gold;
     return *this;
 }
@@ -36,6 +39,9 @@ KindLives& KindLives::operator+=(const KindLives& other) {
 Lives& Lives::operator+=(const Lives& other) {
     for (std::size_t side = 0; side < sides.size(); ++side) {
         for (std::size_t kind = 0; kind < kKindsCounted; ++kind) sides[side][kind] += other.sides[side][kind];
+        for (std::size_t order = 0; order < orders[side].size(); ++order)
+            orders[side][order] += other.orders[side][order];
+        purse[side] += other.purse[side];
     }
     return *this;
 }
@@ -44,7 +50,9 @@ Census::Census(LevelView& level) : level_(level) {
     level.EventSoldierSpawned.Add(*this, &Census::Enlist);
     // Blows at the statues count as much as those at soldiers. A level without an enemy statue has none to strike.
     for (const rt::Ref<Statue>& statue : {level.AllyStatue, level.EnemyStatue}) {
-        if (statue) statue->Get<DamageReceiver>().onStruck.Add(*this, &Census::CountBlow);
+        if (!statue) continue;
+        statue->Get<DamageReceiver>().onStruck.Add(
+            *this, [this](Entity& dealer, float damage) { CountBlow(dealer, damage, true); });
     }
 }
 
@@ -57,15 +65,17 @@ void Census::Enlist(Soldier& soldier, bool isAlly) {
     if (const IEntityCreator* creator = level_.GetCreatorConfig().GetEntityCreator(soldier.Type)) {
         lives.gold += static_cast<float>(creator->Cost);
     }
-    soldier.Get<DamageReceiver>().onStruck.Add(*this, &Census::CountBlow);
+    soldier.Get<DamageReceiver>().onStruck.Add(
+        *this, [this](Entity& dealer, float damage) { CountBlow(dealer, damage, false); });
 }
 
-void Census::CountBlow(Entity& dealer, float damage) {
+void Census::CountBlow(Entity& dealer, float damage, bool atStatue) {
     for (const Life& life : all_) {
         if (life.died < 0 && life.soldier.Get() == &dealer) {
             KindLives& lives = Of(life);
             ++lives.blows;
             lives.damage += damage;
+            if (atStatue) lives.statueDamage += damage;
             return;
         }
     }
@@ -74,6 +84,12 @@ void Census::CountBlow(Entity& dealer, float damage) {
 void Census::Watch(float seconds) {
     constexpr float kStep = rt::Runtime::kFrameSeconds;
     seconds_ = seconds;
+    for (const FactionType side : {FactionType::kAlly, FactionType::kEnemy}) {
+        const auto order = static_cast<std::size_t>(level_.entityManager->ControlOf(side).Command);
+        const std::size_t index = side == FactionType::kAlly ? 0 : 1;
+        lives_.orders.at(index).at(order) += kStep;
+        lives_.purse.at(index) += kStep * static_cast<float>(level_.entityManager->GoldManager->GoldOf(side));
+    }
     for (Life& life : all_) {
         if (life.died >= 0) continue;
         if (!IsLiving(life.soldier)) {
@@ -110,9 +126,10 @@ Lives Census::Close(float seconds) const {
 }
 
 std::string DescribeLives(const Lives& lives) {
-    std::string text = fmt::format(
-        "{:<6} {:<8} {:>6} {:>6}  {:>5} {:>5} {:>5} {:>5} {:>5}  {:>5}  {:>6} {:>7} {:>6} {:>8}\n", "side", "kind",
-        "units", "life", "walk", "near", "fight", "stand", "throw", "dead", "blows", "damage", "gold/b", "gold/1k");
+    std::string text =
+        fmt::format("{:<6} {:<8} {:>6} {:>6}  {:>5} {:>5} {:>5} {:>5} {:>5}  {:>5}  {:>6} {:>7} {:>6} {:>6} {:>8}\n",
+                    "side", "kind", "units", "life", "walk", "near", "fight", "stand", "throw", "dead", "blows",
+                    "damage", "statue", "gold/b", "gold/1k");
     for (std::size_t side = 0; side < lives.sides.size(); ++side) {
         for (std::size_t kind = 0; kind < kKindsCounted; ++kind) {
             const KindLives& one = lives.sides[side][kind];
@@ -122,13 +139,23 @@ std::string DescribeLives(const Lives& lives) {
             fmt::format_to(
                 std::back_inserter(text),
                 "{:<6} {:<8} {:>6} {:>6.1f}  {:>4.0f}% {:>4.0f}% {:>4.0f}% {:>4.0f}% {:>4.0f}%  {:>4.0f}%  {:>6.1f} "
-                "{:>7.0f} {:>6.1f} {:>8.0f}\n",
+                "{:>7.0f} {:>5.0f}% {:>6.1f} {:>8.0f}\n",
                 side == 0 ? "player" : "enemy", rt::EnumName(static_cast<EntityType>(kind)), one.units,
                 one.lived / units, share(one.walking), share(one.approaching), share(one.fighting), share(one.standing),
                 share(one.thrown), 100 * one.dead / (one.lived + one.dead), static_cast<float>(one.blows) / units,
-                one.damage / units, one.blows > 0 ? one.gold / static_cast<float>(one.blows) : 0.0f,
+                one.damage / units, one.damage > 0 ? 100 * one.statueDamage / one.damage : 0.0f,
+                one.blows > 0 ? one.gold / static_cast<float>(one.blows) : 0.0f,
                 one.damage > 0 ? 1000 * one.gold / one.damage : 0.0f);
         }
+    }
+    for (std::size_t side = 0; side < lives.orders.size(); ++side) {
+        const auto& orders = lives.orders[side];
+        const float all = orders[0] + orders[1] + orders[2];
+        if (all <= 0) continue;
+        fmt::format_to(std::back_inserter(text),
+                       "{} orders: attack {:.0f}%, defend {:.0f}%, retreat {:.0f}%; gold in the purse {:.0f}\n",
+                       side == 0 ? "player" : "enemy", 100 * orders[2] / all, 100 * orders[1] / all,
+                       100 * orders[0] / all, lives.purse[side] / all);
     }
     return text;
 }

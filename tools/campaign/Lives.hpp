@@ -35,6 +35,8 @@ struct KindLives {
     /// The blows of his own weapon that got through to a foe: an arrow or a spell is not his and is not counted.
     int blows = 0;
     float damage = 0;
+    /// The part of it that struck a statue.
+    float statueDamage = 0;
     /// The price of those trained.
     float gold = 0;
 
@@ -47,6 +49,10 @@ inline constexpr std::size_t kKindsCounted = static_cast<std::size_t>(Tolvane::E
 /// By side (0 the player's, 1 the enemy's), then by `EntityType`.
 struct Lives {
     std::array<std::array<KindLives, kKindsCounted>, 2> sides{};
+    /// By side, the seconds under each order (`ControlCommand`).
+    std::array<std::array<float, 3>, 2> orders{};
+    /// By side, the gold in the purse summed over the seconds: over their sum, the purse a side kept on average.
+    std::array<float, 2> purse{};
 
     Lives& operator+=(const Lives& other);
     bool operator==(const Lives&) const = default;
@@ -72,7 +78,7 @@ private:
     };
 
     void Enlist(Tolvane::Engine::Soldier& soldier, bool isAlly);
-    void CountBlow(Tolvane::Engine::Entity& dealer, float damage);
+    void CountBlow(Tolvane::Engine::Entity& dealer, float damage, bool atStatue);
     KindLives& Of(const Life& life) { return lives_.sides.at(life.side).at(life.kind); }
 
     Tolvane::LevelView& level_;
