@@ -36,7 +36,7 @@ std::vector<const net::Object*> GetListedObjects(const net::Object& data) {
     return objects;
 }
 
-// A place or a speed that is left out would read as zero and put the unit in the corner of the field.
+// A place or a speed that is left out would read as zero: the unit would jump to the corner of the field, or stop.
 std::optional<rt::Vec3> GetRequiredVector(const net::Object& data) {
     return data.Find(DuelField::VECTOR3) ? DuelDataHelper::GetVector3(data) : std::nullopt;
 }
