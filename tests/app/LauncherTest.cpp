@@ -13,6 +13,7 @@
 #include "foundation/storage/DataManager.hpp"
 #include "monetisation/purchases/IapManager.hpp"
 #include "runtime/storage/Preferences.hpp"
+#include "runtime/ui/Canvas.hpp"
 #include "runtime/ui/Label.hpp"
 #include "support/GameTest.hpp"
 
@@ -109,6 +110,18 @@ TEST_F(LauncherTest, TheOverlayHoldsASceneBackFor51FramesEvenWhilePaused) {
     RunSeconds(0.6f);
     EXPECT_FALSE(overlay.IsShowing());
     EXPECT_THAT(calledIn, testing::ElementsAre("MainMenu", "hidden"));
+}
+
+TEST_F(LauncherTest, TheOverlaysFigureAndTextComeInOnlyOverACoveredScreen) {
+    StartInMenu();
+    rt::RegisterScene("Empty", [](rt::Node&) {});
+    Loading& overlay = *Resolve<SceneLoader>().Loading;
+    overlay.ShowBeforeScene("Empty");
+    RunSeconds(0.25f);
+    EXPECT_GT(overlay.canvasGroup->alpha, 0.3f);
+    EXPECT_EQ(overlay.content->alpha, 0);
+    RunSeconds(0.6f);
+    EXPECT_EQ(overlay.content->alpha, 1);
 }
 
 TEST_F(LauncherTest, TheSceneLoaderHandsOverTheNewScenesController) {

@@ -321,7 +321,8 @@ TEST_F(UpgradeTest, AfterTheEmpiresANewScreenIsTheTab) {
     EXPECT_TRUE(rebuilt.GetNode().IsActive());
     EXPECT_EQ(&rebuilt.Entities(), &rebuilt.m_RomanEntities);
     EXPECT_FALSE(rebuilt.m_EntityLayout->GetNode().IsActive());
-    EXPECT_EQ(rebuilt.m_RomanEntities.at(1)->GetSkinName(), "lama0");
+    // The Roman army does not march (its variant is off), so the cards wear the look that the battle fields.
+    EXPECT_EQ(rebuilt.m_RomanEntities.at(1)->GetSkinName(), "Level0");
 
     Click("BattleTab");
     Click("UpgradeTab");
