@@ -106,7 +106,7 @@ void DialogBooster::OnLangueChanged() {
     UpdatePopupTexts();
 }
 
-std::string DialogBooster::GetDescription(const Engine::EntityBooster& booster) {
+rt::LocalText DialogBooster::GetDescription(const Engine::EntityBooster& booster) {
     const auto& effects = booster.Elements;
     switch (booster.Type) {
         case BoosterType::kMinerHarder:

@@ -360,7 +360,7 @@ void DialogSubscriptionGift::ShowReceived(SubscriptionGiftTab& tab, const Reward
     }
 }
 
-void DialogSubscriptionGift::ShowNoVideoDialog(const std::string& text) {
+void DialogSubscriptionGift::ShowNoVideoDialog(const rt::LocalText& text) {
     DialogNotEnough& notice = DialogNotEnough::Create();
     notice.SetDiscription(text);
     notice.Show(*GetCanvas(), true);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "runtime/text/Locale.hpp"
 #include "dialogs/Dialog.hpp"
 #include "foundation/Enums.hpp"
 
@@ -12,8 +13,8 @@ public:
 
     /// Shows the mode's emblem, title and goal.
     DialogBeginGame& SetMode(LevelMode mode);
-    DialogBeginGame& SetTitle(std::string text);
-    DialogBeginGame& SetDescription(std::string text);
+    DialogBeginGame& SetTitle(const rt::LocalText& text);
+    DialogBeginGame& SetDescription(const rt::LocalText& text);
 
     /// For a did-show action: taps during the fade-in do not count.
     void DoOpen() { _didOpen = true; }

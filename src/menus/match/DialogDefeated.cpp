@@ -175,9 +175,9 @@ void DialogDefeated::OnRetryButtonClicked() {
     OnDidHide(retryCallback).Hide(true);
 }
 
-void DialogDefeated::ShowNoVideoDialog(std::string description) {
+void DialogDefeated::ShowNoVideoDialog(const rt::LocalText& description) {
     auto& notice = DialogNotEnough::Create();
-    notice.SetDiscription(std::move(description));
+    notice.SetDiscription(description);
     notice.Show(*GetCanvas(), true);
 }
 

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "runtime/text/Locale.hpp"
 #include "dialogs/Dialog.hpp"
 #include "foundation/rewards/DefeatBonus.hpp"
 #include "runtime/tween/Tween.hpp"
@@ -38,7 +39,7 @@ public:
     void OnAdsButtonClicked();
     void OnRetryButtonClicked();
     void GetReward(DefeatBonus bonus);
-    void ShowNoVideoDialog(std::string description);
+    void ShowNoVideoDialog(const rt::LocalText& description);
 
 protected:
     /// A dialog without the offer starts from `BuildDefeatPanel` instead, and replaces `OnStart` and `Init` too.

@@ -99,9 +99,9 @@ void DialogVictory::GetReward() {
     Module::Tracking().TrackConversionWatchAdSoftCurrency();
 }
 
-void DialogVictory::ShowNoVideoDialog(std::string description) {
+void DialogVictory::ShowNoVideoDialog(const rt::LocalText& description) {
     auto& notice = DialogNotEnough::Create();
-    notice.SetDiscription(std::move(description));
+    notice.SetDiscription(description);
     notice.OnWillShow([] { AdsContoller::GetInstance().HideBannerAd(AdSpaceId::kRectangleBanner); })
         .OnDidHide([] { AdsContoller::GetInstance().ReshowBannerAd(AdSpaceId::kRectangleBanner); })
         .OnDidHide({*this, [this] { LockButton = false; }})

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "runtime/text/Locale.hpp"
 #include "dialogs/Dialog.hpp"
 #include "runtime/text/DateTime.hpp"
 #include "runtime/tween/Tween.hpp"
@@ -26,7 +27,7 @@ public:
 
     void SetOnNextLevelCallback(rt::Action callback) { nextLevelCallback = std::move(callback); }
     void OnNextLevelClicked();
-    void ShowNoVideoDialog(std::string description);
+    void ShowNoVideoDialog(const rt::LocalText& description);
 
     void OnStart() override;
 

@@ -126,7 +126,7 @@ void EntityUpgrade::OnButtonClicked(int index, rt::Picture icon) {
     skillClickedCallback(entityType, index, icon);
 }
 
-void EntityUpgrade::SetTitle(std::string text) { title->SetText(std::move(text)); }
+void EntityUpgrade::SetTitle(const rt::LocalText& text) { title->SetText(text); }
 
 void EntityUpgrade::SetSkill(int index, int value) {
     if (ButtonSkill* button = GetButton(index)) button->SetSkill(value);

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "runtime/text/Locale.hpp"
 #include "foundation/Enums.hpp"
 #include "runtime/core/Callback.hpp"
 #include "runtime/render/Picture.hpp"
@@ -44,7 +45,7 @@ public:
     const std::string& GetSkinName() const { return SkinName; }
     bool GetIsLock() const { return IsLock; }
 
-    void SetTitle(std::string text);
+    void SetTitle(const rt::LocalText& text);
     void SetOnSkillClicked(SkillClickedCallback callback) { skillClickedCallback = std::move(callback); }
     void SetSkill(int index, int value);
     /// By the sum of the unit's levels, in four tiers; the statue has one look.
