@@ -86,15 +86,16 @@ TEST_F(LocaleTest, EachLanguageWritesANumberOneWayWhereverItStands) {
         const char* amount;
         const char* fraction;
     };
-    for (const Case& expected : {Case{"en", "150,000 | -7,800 | 42 | 1.5 | 2.0 | 12,345.68 | 1,234.5", "1.5"},
-                                 Case{"ja", "150,000 | -7,800 | 42 | 1.5 | 2.0 | 12,345.68 | 1,234.5", "1.5"},
-                                 Case{"de", "150.000 | -7.800 | 42 | 1,5 | 2,0 | 12.345,68 | 1.234,5", "1,5"},
-                                 Case{"ru", "150\u00a0000 | -7\u00a0800 | 42 | 1,5 | 2,0 | 12\u00a0345,68 | 1\u00a0234,5", "1,5"}}) {
+    for (const Case& expected :
+         {Case{"en", "150,000 | -7,800 | 42 | 1.5 | 2.0 | 12,345.68 | 1,234.5", "1.5"},
+          Case{"ja", "150,000 | -7,800 | 42 | 1.5 | 2.0 | 12,345.68 | 1,234.5", "1.5"},
+          Case{"de", "150.000 | -7.800 | 42 | 1,5 | 2,0 | 12.345,68 | 1.234,5", "1,5"},
+          Case{"ru", "150\u00a0000 | -7\u00a0800 | 42 | 1,5 | 2,0 | 12\u00a0345,68 | 1\u00a0234,5", "1,5"}}) {
         SetLocale(expected.code);
-        EXPECT_EQ(Readable("{0} | {1} | {2} | {3} | {4:0.0} | {5:N2} | {6}", 150000, -7800, 42, 1.5f, 2.0f, 12345.678,
-                           1234.5)
-                      .Resolve(),
-                  expected.amount)
+        EXPECT_EQ(
+            Readable("{0} | {1} | {2} | {3} | {4:0.0} | {5:N2} | {6}", 150000, -7800, 42, 1.5f, 2.0f, 12345.678, 1234.5)
+                .Resolve(),
+            expected.amount)
             << expected.code;
         // A text's places are filled the same way.
         EXPECT_THAT(Localize("skill_miner_training_description", 1.5f).Resolve(), HasSubstr(expected.fraction))

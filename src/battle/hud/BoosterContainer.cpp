@@ -13,6 +13,7 @@
 #include "foundation/services/ServiceLocator.hpp"
 #include "menus/currency/GemBar.hpp"
 #include "runtime/core/Log.hpp"
+#include "runtime/text/Locale.hpp"
 
 namespace Tolvane {
 
@@ -92,7 +93,7 @@ void BoosterContainer::UpdateBoosterValue() {
         total += std::max(owned, 0);
     }
     if (!totalText) return;
-    totalText->SetText(std::to_string(total));
+    totalText->SetText(rt::Readable("{0}", total));
     totalText->GetNode().GetParent()->SetActive(total > 0);
 }
 

@@ -2,6 +2,7 @@
 
 #include "dialogs/kit/Kit.hpp"
 #include "foundation/screen/CornerMenus.hpp"
+#include "runtime/text/Locale.hpp"
 #include "runtime/tween/Tween.hpp"
 
 namespace Tolvane {
@@ -67,7 +68,7 @@ void LessonOverlay::AddPointer(ui::Stack& hint) const {
 
 void LessonOverlay::ShowProgress(int done, int target) {
     progress_->SetVisible(true);
-    progress_->SetText(rt::Format("{0} / {1}", done, target));
+    progress_->SetText(rt::Readable("{0} / {1}", done, target));
 }
 
 void LessonOverlay::ApplySafeArea() { copy_->ArrangeChildren(); }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "runtime/text/Locale.hpp"
 #include "dialogs/Dialog.hpp"
+#include "runtime/text/Locale.hpp"
 
 namespace Tolvane {
 

@@ -4,10 +4,10 @@
 #include <optional>
 #include <vector>
 
-#include "runtime/text/Locale.hpp"
 #include "dialogs/Dialog.hpp"
 #include "foundation/rewards/HourlyReward.hpp"
 #include "runtime/tasks/Routine.hpp"
+#include "runtime/text/Locale.hpp"
 
 namespace Tolvane {
 

@@ -3,10 +3,10 @@
 #include <array>
 #include <vector>
 
-#include "runtime/text/Locale.hpp"
 #include "dialogs/Dialog.hpp"
 #include "menus/gifts/SubscriptionGiftTab.hpp"
 #include "runtime/tasks/Task.hpp"
+#include "runtime/text/Locale.hpp"
 
 namespace Tolvane {
 

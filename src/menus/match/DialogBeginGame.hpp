@@ -1,8 +1,8 @@
 #pragma once
 
-#include "runtime/text/Locale.hpp"
 #include "dialogs/Dialog.hpp"
 #include "foundation/Enums.hpp"
+#include "runtime/text/Locale.hpp"
 
 namespace Tolvane {
 

@@ -2,9 +2,9 @@
 
 #include <array>
 
-#include "runtime/text/Locale.hpp"
 #include "dialogs/Dialog.hpp"
 #include "foundation/rewards/DefeatBonus.hpp"
+#include "runtime/text/Locale.hpp"
 #include "runtime/tween/Tween.hpp"
 
 namespace Tolvane {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "runtime/text/Locale.hpp"
 #include "dialogs/Dialog.hpp"
 #include "runtime/text/DateTime.hpp"
+#include "runtime/text/Locale.hpp"
 #include "runtime/tween/Tween.hpp"
 
 namespace Tolvane {

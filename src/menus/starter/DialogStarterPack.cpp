@@ -20,6 +20,7 @@
 #include "monetisation/purchases/IapManager.hpp"
 #include "runtime/core/Log.hpp"
 #include "runtime/scene/Scenes.hpp"
+#include "runtime/text/Locale.hpp"
 
 namespace Tolvane {
 namespace {
@@ -139,10 +140,10 @@ void DialogStarterPack::FillTexts() {
     const Engine::DefaultBoosterManager boosterManager;
     int worth = 0;
     for (const RewardBoosterInfo& reward : rewards) {
-        rewardAmounts.at(LabelIndexOf(reward.type))->SetText(rt::Format("x{0}", reward.amount));
+        rewardAmounts.at(LabelIndexOf(reward.type))->SetText(rt::Readable("x{0}", reward.amount));
         worth += reward.amount * boosterManager.GetBooster(reward.type).Price;
     }
-    valueText->SetText(std::to_string(worth));
+    valueText->SetText(rt::Readable("{0}", worth));
 }
 
 void DialogStarterPack::UpdateEndTimeText() {

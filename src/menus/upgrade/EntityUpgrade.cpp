@@ -13,6 +13,7 @@
 #include "menus/upgrade/DialogUpgrade.hpp"
 #include "runtime/rig/Rig.hpp"
 #include "runtime/text/EnumNames.hpp"
+#include "runtime/text/Locale.hpp"
 
 namespace Tolvane {
 namespace {
@@ -147,7 +148,7 @@ void EntityUpgrade::SetSkin(int skill) {
 void EntityUpgrade::UpdateLockInfo(int levelUnlock) {
     IsLock = true;
     unlockPanel->SetVisible(true);
-    unlockText->SetText(rt::Format("Unlock in level {0}", levelUnlock));
+    unlockText->SetText(rt::Readable("Unlock in level {0}", levelUnlock));
 }
 
 void EntityUpgrade::UpdateAllRedDot(const Engine::ISkillManager& skillManager, const UpgradeManager& upgradeManager) {

@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "runtime/text/Locale.hpp"
 #include "foundation/Enums.hpp"
 #include "runtime/core/Callback.hpp"
 #include "runtime/render/Picture.hpp"
 #include "runtime/scene/Component.hpp"
+#include "runtime/text/Locale.hpp"
 #include "runtime/text/TimeSpan.hpp"
 #include "runtime/ui/UiFwd.hpp"
 

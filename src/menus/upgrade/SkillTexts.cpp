@@ -1,5 +1,6 @@
 // The texts of the chosen skill on the upgrade screen. A skill's description shows what its levels have brought so
-// far (before the first, what the first will bring), and its bonus what the next level adds. Training skills speak of seconds instead.
+// far (before the first, what the first will bring), and its bonus what the next level adds. Training skills speak of
+// seconds instead.
 
 #include <algorithm>
 
@@ -67,7 +68,8 @@ rt::LocalText DialogUpgrade::GetDescription(EntityType type, int index) const {
     const int savedLevel = GetCurrentLevel(type, index);
     const int level = std::max(savedLevel, 1);
     const rt::LocalText brought = [&] {
-        if (index == 0 && type == EntityType::kSword) return rt::Localize(key, level * amount(0, 0), level * amount(0, 1));
+        if (index == 0 && type == EntityType::kSword)
+            return rt::Localize(key, level * amount(0, 0), level * amount(0, 1));
         if (index == 0 && type == EntityType::kWizard && !isRoman) {
             return rt::Localize(key, level * amount(0, 0), level * amount(0, 2), level * amount(0, 1));
         }

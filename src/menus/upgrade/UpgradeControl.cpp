@@ -18,6 +18,7 @@
 #include "runtime/scene/Scenes.hpp"
 #include "runtime/storage/Preferences.hpp"
 #include "runtime/text/EnumNames.hpp"
+#include "runtime/text/Locale.hpp"
 #include "runtime/ui/Ui.hpp"
 
 namespace Tolvane {
@@ -206,7 +207,7 @@ void UpgradeControl::UpdateSkipPanel() {
     skipByGemsPanel->SetVisible(minutes > kAdSkipMinutes);
     if (minutes > kAdSkipMinutes) {
         gemsSkipCost = static_cast<int>(minutes);
-        gemsText->SetText(std::to_string(gemsSkipCost));
+        gemsText->SetText(rt::Readable("{0}", gemsSkipCost));
     }
 }
 

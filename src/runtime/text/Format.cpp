@@ -3,8 +3,8 @@
 #include <fmt/core.h>
 
 #include <algorithm>
-#include <concepts>
 #include <cmath>
+#include <concepts>
 #include <optional>
 #include <stdexcept>
 

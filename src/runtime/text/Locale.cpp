@@ -69,9 +69,8 @@ std::string ReadableList(std::string_view pattern, std::initializer_list<FormatA
 
 LocalText operator+(LocalText first, LocalText second) {
     if (first.IsFixed() && second.IsFixed()) return {first.fixed_ + second.fixed_};
-    return LocalText([first = std::move(first), second = std::move(second)] {
-        return first.Resolve() + second.Resolve();
-    });
+    return LocalText(
+        [first = std::move(first), second = std::move(second)] { return first.Resolve() + second.Resolve(); });
 }
 
 }  // namespace rt
