@@ -1,4 +1,7 @@
 #include "menus/gifts/HourlyGiftRewardTab.hpp"
+#include "runtime/text/Locale.hpp"
+
+#include <algorithm>
 
 #include "dialogs/kit/Kit.hpp"
 #include "foundation/rewards/HourlyDataManager.hpp"
@@ -48,8 +51,15 @@ HourlyGiftRewardTab& HourlyGiftRewardTab::AddTo(ui::Parent parent, std::string n
 }
 
 void HourlyGiftRewardTab::Init(const HourlyRewardInfo& rewardInfo, const HourlyRewardSaveData& rewardSaveData) {
+    const auto& amounts = rewardInfo.randomAmountInfo;
     if (rewardInfo.type == RewardType::kBooster) {
         descriptionText->SetKey("booster");
+    } else if (rewardInfo.amountFixed != 0) {
+        descriptionText->SetText(rt::Readable("{0}", rewardInfo.amountFixed));
+    } else if (!amounts.empty()) {
+        // The amounts themselves rather than the configured words, so that they read like every other number.
+        const auto [least, most] = std::ranges::minmax(amounts, {}, &RandomAmountInfo::amount);
+        descriptionText->SetText(rt::Readable("{0} - {1}", least.amount, most.amount));
     } else {
         descriptionText->SetText(rewardInfo.description);
     }
