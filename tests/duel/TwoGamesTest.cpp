@@ -169,6 +169,7 @@ protected:
         PlayUntil("a trained miner", [&] { return ListTypes(winner, "Enemy").count("Miner") == 3; });
         Play(6);
         AwaitAgreement(slack);
+        Both("expect-field-clear");
         Photograph("2-home");
 
         Both("tap Attack\nlook-at 36");
