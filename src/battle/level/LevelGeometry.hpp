@@ -8,8 +8,7 @@
 /// Where things lie on the field, in a level's own coordinates: x runs from the player's end to the enemy's, and y
 /// across. These are the left side's; the right side is their mirror image.
 ///
-/// Units fight in the lanes from y = 0 to 4. The field starts well above x = 0 because the battle screen's scroll limit
-/// grows with the x of its far end: this way both statues can be reached in windows from 4:3 to 21:9.
+/// Units fight in the lanes from y = 0 to 4. How far the camera goes either way follows from `kArmyPlaces`.
 namespace Tolvane::LevelGeometry {
 
 inline constexpr rt::Vec2 kCenter{36, 2};
