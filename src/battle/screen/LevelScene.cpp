@@ -226,6 +226,8 @@ void LevelScene::LoadBackground() {
 void LevelScene::FrameLevel() {
     cameraRig->offset = levelView->GetCameraOffset();
     trackStart_ = 0;
+    armyPlaces_.clear();
+    fittedHalfView_ = {};
     FitCameraLimits();
     FitOpeningView();
     cameraRig->Snap();
@@ -251,12 +253,17 @@ void LevelScene::FitCameraLimits() {
     const rt::Camera& camera = rt::Camera::Main();
     const FieldSight::Track track{levelView->GetCameraOffset(), kTrack};
     const rt::Vec2 halfView{GetVisibleHalfWidth(), camera.halfHeight};
-    const std::vector<rt::Rect> cover = MeasureCover(hudMenus.Get());
+    std::vector<rt::Rect> cover = MeasureCover(hudMenus.Get());
+    if (halfView == fittedHalfView_ && cover == fittedCover_) return;
+    fittedHalfView_ = halfView;
+    fittedCover_ = std::move(cover);
+    if (armyPlaces_.empty()) armyPlaces_ = levelView->GetArmyPlaces();
+
     const float opening = std::clamp(halfView.x - kOpeningHalfWidth, 0.0f, kFurthestOpening);
     float first = opening;
     float last = opening;
-    for (const LevelView::SeenPlace& place : levelView->GetArmyPlaces()) {
-        auto sight = FieldSight::FindClearSight(place.boxes, track, halfView, cover);
+    for (const LevelView::SeenPlace& place : armyPlaces_) {
+        auto sight = FieldSight::FindClearSight(place.boxes, track, halfView, fittedCover_);
         if (!sight) sight = FieldSight::FindClearSight(place.boxes, track, halfView, {});
         if (!sight) continue;
         first = std::min(first, std::max(sight->from, sight->to - kSightMargin));

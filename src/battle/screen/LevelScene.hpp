@@ -202,6 +202,10 @@ private:
     rt::Vec2 openingView_;
     /// How far along its track, from where the level's first sight is in the middle, the target's 0 lies.
     float trackStart_ = 0;
+    /// What the camera's way was last fitted to: the window, the HUD and the level.
+    rt::Vec2 fittedHalfView_;
+    std::vector<rt::Rect> fittedCover_;
+    std::vector<LevelView::SeenPlace> armyPlaces_;
     rt::Signal<> onInitCompleted;
     rt::Routine suspension_;
     /// The match has had its result, or the player has left it without one.
