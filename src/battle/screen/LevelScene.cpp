@@ -68,28 +68,35 @@ float GetVisibleHalfWidth() {
 constexpr rt::Vec2 kTrack{1, Engine::RotationPosition::Tan};
 
 /// What the HUD covers of the view, in the world's units from the middle of the screen: one box for each group that
-/// hangs on a corner, around all of it that shows.
+/// hangs on a corner, around it and its parts. It is rounded out to a grid, so that a glow that spins or a button
+/// that pulses does not move it.
 std::vector<rt::Rect> MeasureCover(const rt::Node* menus) {
+    constexpr float kGrid = 0.25f;
     std::vector<rt::Rect> cover;
     if (!menus) return cover;
     const float pixelsPerUnit = rt::Camera::Main().GetPixelsPerUnit();
     const rt::Vec2 middle = rt::GetScreen().size / 2;
+    const auto toGrid = [&](rt::Vec2 pixel, float (*round)(float)) {
+        const rt::Vec2 units = (pixel - middle) / pixelsPerUnit / kGrid;
+        return rt::Vec2{round(units.x), round(units.y)} * kGrid;
+    };
     for (const auto& corner : menus->GetChildren()) {
         for (const auto& group : corner->GetChildren()) {
             if (!group->IsActive()) continue;
             std::optional<rt::Rect> around;
-            for (const rt::ui::Box* box : group->FindAllInTree<rt::ui::Box>()) {
+            const auto take = [&around](const rt::Node& node) {
+                const auto* box = node.Find<rt::ui::Box>();
+                if (!node.IsActive() || !box || box->GetScreenRect().IsEmpty()) return;
                 const rt::Rect area = box->GetScreenRect();
-                if (area.IsEmpty()) continue;
                 around = around ? rt::Rect::Between({std::min(around->x, area.x), std::min(around->y, area.y)},
                                                     {std::max(around->Max().x, area.Max().x),
                                                      std::max(around->Max().y, area.Max().y)})
                                 : area;
-            }
-            if (around) {
-                cover.push_back(rt::Rect::Between((around->Min() - middle) / pixelsPerUnit,
-                                                  (around->Max() - middle) / pixelsPerUnit));
-            }
+            };
+            take(*group);
+            for (const auto& part : group->GetChildren()) take(*part);
+            if (around)
+                cover.push_back(rt::Rect::Between(toGrid(around->Min(), std::floor), toGrid(around->Max(), std::ceil)));
         }
     }
     return cover;
