@@ -76,8 +76,9 @@ std::vector<rt::Rect> MeasureCover(const rt::Node* menus) {
     if (!menus) return cover;
     const float pixelsPerUnit = rt::Camera::Main().GetPixelsPerUnit();
     const rt::Vec2 middle = rt::GetScreen().size / 2;
-    const auto toGrid = [&](rt::Vec2 pixel, float (*round)(float)) {
+    const auto toGrid = [&](rt::Vec2 pixel, bool up) {
         const rt::Vec2 units = (pixel - middle) / pixelsPerUnit / kGrid;
+        const auto round = [up](float value) { return up ? std::ceil(value) : std::floor(value); };
         return rt::Vec2{round(units.x), round(units.y)} * kGrid;
     };
     for (const auto& corner : menus->GetChildren()) {
@@ -95,8 +96,7 @@ std::vector<rt::Rect> MeasureCover(const rt::Node* menus) {
             };
             take(*group);
             for (const auto& part : group->GetChildren()) take(*part);
-            if (around)
-                cover.push_back(rt::Rect::Between(toGrid(around->Min(), std::floor), toGrid(around->Max(), std::ceil)));
+            if (around) cover.push_back(rt::Rect::Between(toGrid(around->Min(), false), toGrid(around->Max(), true)));
         }
     }
     return cover;
