@@ -91,11 +91,14 @@ void LessonOverlay::ApplySafeArea() {
     rt::ui::LayOut();
     const rt::Rect landmark = landmark_->GetCanvasRect();
     const rt::Rect button = original_->GetCanvasRect();
+    // The hint lies in the copy's units, which a scaled HUD makes other than the canvas's.
+    const rt::Affine toCopy = copy_->GetNode().GetWorldTransform().Inverse();
+    const rt::Vec2 scale{toCopy.xAxis.Length(), toCopy.yAxis.Length()};
     if (side_ == Side::kBesideOrders) {
-        hint_->At(ui::kBottomLeft, ui::kBottomRight, landmark.x - button.x - kHintGap, 0);
+        hint_->At(ui::kBottomLeft, ui::kBottomRight, (landmark.x - button.x) * scale.x - kHintGap, 0);
     } else if (side_ == Side::kAbovePopup) {
         const rt::Vec2 toTitle = landmark.Center() - button.Center();
-        hint_->At(ui::kTop, ui::kBottom, toTitle.x, landmark.Max().y - button.Max().y + kHintGap);
+        hint_->At(ui::kTop, ui::kBottom, toTitle.x * scale.x, (landmark.Max().y - button.Max().y) * scale.y + kHintGap);
     }
 }
 
