@@ -31,8 +31,9 @@ bool IsSameSecret(std::string_view given, std::string_view secret) {
 Zone::Zone(std::string loginCode, std::size_t relayedBytesPerSecond, std::size_t budgetBytes)
     : loginCode_(std::move(loginCode)),
       relayedBytesPerSecond_(relayedBytesPerSecond),
-      mostUnsentBytes_(std::max(std::size_t{1} << 20,
-                                static_cast<std::size_t>(2 * kRelayBurstSeconds * static_cast<double>(relayedBytesPerSecond)))),
+      mostUnsentBytes_(
+          std::max(std::size_t{1} << 20,
+                   static_cast<std::size_t>(2 * kRelayBurstSeconds * static_cast<double>(relayedBytesPerSecond)))),
       budget_{.total = budgetBytes} {}
 
 void Zone::OnConnected(Peer& peer) {

@@ -3,11 +3,11 @@
 #include <spdlog/sinks/ringbuffer_sink.h>
 #include <spdlog/spdlog.h>
 
+#include <poll.h>
 #include <asio/io_context.hpp>
 #include <asio/ip/tcp.hpp>
 #include <asio/write.hpp>
 #include <list>
-#include <poll.h>
 
 #include "net/Client.hpp"
 #include "net/DuelProtocol.hpp"
