@@ -11,6 +11,7 @@
 
 #include "net/Client.hpp"
 #include "net/DuelProtocol.hpp"
+#include "server/Census.hpp"
 #include "server/Zone.hpp"
 #include "support/LocalServer.hpp"
 
@@ -344,6 +345,19 @@ TEST_F(ServerTest, APeerThatFindsTheMemorySpentIsToldSo) {
     EXPECT_THAT(log.Containing("Dropped"),
                 testing::Each(testing::HasSubstr(
                     "found no room for a frame that it had sent in part: the server's 1 MiB for waiting bytes")));
+}
+
+// One host usually has a whole IPv6 network of 64 bits to itself.
+TEST(CensusTest, AnAddressIsCountedWithTheOthersOfItsHost) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"203.0.113.7", "203.0.113.7"},
+        {"::ffff:203.0.113.7", "203.0.113.7"},
+        {"2001:db8:1:2:aaaa:bbbb:cccc:dddd", "2001:db8:1:2::"},
+        {"::1", "::"},
+    };
+    for (const auto& [address, group] : cases) {
+        EXPECT_EQ(Census::GroupOf(asio::ip::make_address(address)), asio::ip::make_address(group)) << address;
+    }
 }
 
 TEST(ZoneTest, TheOldestPeerWithoutALoginMakesRoom) {
