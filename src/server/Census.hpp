@@ -24,8 +24,6 @@ public:
     bool Admit(const asio::ip::address& group);
     void Release(const asio::ip::address& group);
 
-    std::size_t GetCount() const { return count_; }
-
 private:
     using Clock = std::chrono::steady_clock;
 

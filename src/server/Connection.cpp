@@ -42,7 +42,7 @@ void Connection::OnRead(std::size_t size) {
     if (!goesOn) {
         Drop("sent an oversized frame");
     } else if (unreadClaim_.Resize(reader_.GetPendingBytes()) != Claim::Refusal::kNone) {
-        // A frame within its bound, whose bytes came faster than the rest of it.
+        // The frame is within its bound; it is the server's memory that has run out.
         Drop(zone_.GetBudget().DescribeShortage("a frame that it had sent in part"));
     }
     Read();

@@ -116,7 +116,8 @@ void DuelRoom::Spawn(Peer& sender, std::string_view frame) {
 
 void DuelRoom::Forward(Peer& sender, Seat& recipient, std::string_view frame) {
     if (!recipient.peer) return;
-    // Unchecked, a flood would be the reader's fault: it cannot keep up, and the server would drop it for that.
+    // A flood costs the flooder. Unbounded, it would cost the reader, which falls behind and is dropped for not
+    // reading.
     if (!sender.relayed.Take(std::max(frame.size(), kLeastRelayedBytes))) {
         return sender.Drop(
             fmt::format("sent its opponent more than {} KiB a second", sender.relayed.GetBytesPerSecond() >> 10));

@@ -28,11 +28,11 @@ private:
     void Accept() {
         acceptor_.async_accept([this](std::error_code error, tcp::socket socket) {
             if (error) return AcceptLater(error);
-            std::error_code unknown;
-            const tcp::endpoint from = socket.remote_endpoint(unknown);
-            // A socket that is refused closes here, at once.
+            // A socket that is refused is closed at once, as it goes out of scope.
+            std::error_code gone;
+            const tcp::endpoint from = socket.remote_endpoint(gone);
             const asio::ip::address group = Census::GroupOf(from.address());
-            if (!unknown && census_.Admit(group)) {
+            if (!gone && census_.Admit(group)) {
                 std::make_shared<Connection>(std::move(socket), zone_, census_, group)->Start();
             }
             Accept();

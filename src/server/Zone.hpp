@@ -25,7 +25,8 @@ public:
                   std::size_t budgetBytes = Budget::kDefaultTotal);
 
     Budget& GetBudget() { return budget_; }
-    /// Room for twice what an opponent may relay at once: a peer that falls further behind has stopped reading.
+    /// Room for twice what an opponent may relay at once, and at least 1 MiB: a peer further behind has stopped
+    /// reading.
     std::size_t GetMostUnsentBytes() const { return mostUnsentBytes_; }
 
     void OnConnected(Peer& peer);
