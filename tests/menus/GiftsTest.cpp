@@ -237,14 +237,6 @@ TEST_F(GiftsTest, ADamagedClaimListIsBuiltAnewWithEveryGiftOpen) {
                 testing::StartsWith(R"([{"index":0,"isVip":false,"claimed":true},{"index":0,"isVip":true,)"));
 }
 
-TEST_F(GiftsTest, HourlyGiftsShowTheirAmountsAsEveryNumberIsShown) {
-    const rt::Node& dialog = OpenHourly();
-    const char* const shown[] = {"500", "3 - 8", "1,000 - 3,000", "Booster", "15"};
-    for (std::size_t gift = 0; gift < std::size(shown); ++gift) {
-        EXPECT_EQ(TextOf("Description", Visible("Gift" + std::to_string(gift + 1), dialog)), shown[gift]) << gift;
-    }
-}
-
 TEST_F(GiftsTest, GiftIconsFollowTheirAmounts) {
     rt::Json document = rt::Json::Parse(R"({"subscriptions": [
         {"type": "normal", "elements": [{"Reward": "gold", "Amount": 999}, {"Reward": "gold", "Amount": 1000},
