@@ -1,7 +1,4 @@
 #include "menus/gifts/HourlyGiftRewardTab.hpp"
-#include "runtime/text/Locale.hpp"
-
-#include <algorithm>
 
 #include "dialogs/kit/Kit.hpp"
 #include "foundation/rewards/HourlyDataManager.hpp"
@@ -51,15 +48,8 @@ HourlyGiftRewardTab& HourlyGiftRewardTab::AddTo(ui::Parent parent, std::string n
 }
 
 void HourlyGiftRewardTab::Init(const HourlyRewardInfo& rewardInfo, const HourlyRewardSaveData& rewardSaveData) {
-    const auto& amounts = rewardInfo.randomAmountInfo;
     if (rewardInfo.type == RewardType::kBooster) {
         descriptionText->SetKey("booster");
-    } else if (rewardInfo.amountFixed != 0) {
-        descriptionText->SetText(rt::Readable("{0}", rewardInfo.amountFixed));
-    } else if (!amounts.empty()) {
-        // The amounts themselves rather than the configured words, so that they read like every other number.
-        const auto [least, most] = std::ranges::minmax(amounts, {}, &RandomAmountInfo::amount);
-        descriptionText->SetText(rt::Readable("{0} - {1}", least.amount, most.amount));
     } else {
         descriptionText->SetText(rewardInfo.description);
     }
