@@ -18,6 +18,7 @@
 #include "menus/main/Town.hpp"
 #include "menus/settings/Languages.hpp"
 #include "monetisation/ads/AdsContoller.hpp"
+#include "runtime/core/Fault.hpp"
 #include "runtime/core/Runtime.hpp"
 #include "runtime/os/System.hpp"
 #include "runtime/text/Locale.hpp"
@@ -39,7 +40,8 @@ void Launcher::OnStart() {
     rt::os::KeepScreenOn(true);
     rt::SetTargetFrameRate(kFramesPerSecond);
     versionText->SetText(rt::Format("Version {0} - Build {1}", rt::os::VersionText(), Utils::GetVersionCode()));
-    Forget(Then(ServiceLocator::Initialize(), rt::Action{*this, [this] { isServiceReady = true; }}));
+    startUp = ServiceLocator::Initialize();
+    Forget(Then(startUp, rt::Action{*this, [this] { isServiceReady = true; }}));
     Module::Record().Initialize();
     Module::User().Initialize();
 }
@@ -48,6 +50,10 @@ void Launcher::OnUpdate() {
     if (isDone) return;
     const auto* prefabs = ServiceLocator::Find<PrefabManager>();
     isDone = prefabs && prefabs->IsReady();
+    if (!isDone && startUp.IsDone() && startUp.GetFault()) {
+        ShowFailure(startUp.GetFault());
+        return;
+    }
     const float progress = isDone ? 1 : ServiceLocator::InitializationProgress();
     // Once the first frame is out, the start-up's pauses leave the time to rasterise the menu's backdrop.
     if (!isTownPrepared && progress > 0) {
@@ -69,6 +75,13 @@ void Launcher::ShowProgress(float share) {
     if (std::isnan(share)) share = 0;  // A start-up that failed before it counted its steps.
     progress->size.x = share > 0 ? std::max(share * kBarWidth, kNarrowestBar) : 0;
     progressPercent->SetText(rt::Format("{0:P0}", share));
+}
+
+void Launcher::ShowFailure(const std::exception_ptr& fault) {
+    isDone = true;
+    progress->GetNode().GetParent()->SetActive(false);
+    failureReason->SetText(rt::DescribeException(fault));
+    failurePanel->SetActive(true);
 }
 
 void Launcher::GoToMenuScene() {

@@ -70,10 +70,15 @@ void SaveFolder::WritePrivate(std::string_view name, std::string_view contents) 
     Rename(draft, std::string(name));
 }
 
-void SaveFolder::KeepAside(std::string_view name, std::string_view reason,
-                           std::initializer_list<std::string_view> companions) const {
+std::string SaveFolder::FreeAsideName(std::string_view name) const {
     std::string aside;
     for (int number = 1; aside.empty() || Has(aside); ++number) aside = fmt::format("{}.unreadable-{}", name, number);
+    return aside;
+}
+
+void SaveFolder::KeepAside(std::string_view name, std::string_view reason,
+                           std::initializer_list<std::string_view> companions) const {
+    const std::string aside = FreeAsideName(name);
 
     // Companions first: one left behind by a crash would be taken for a companion of the file's successor.
     for (const std::string_view suffix : companions) {
@@ -82,6 +87,23 @@ void SaveFolder::KeepAside(std::string_view name, std::string_view reason,
     }
     Rename(std::string(name), aside);
     log::Warning("{} cannot be read back ({}). It is kept as {}.", PathOf(name), reason, aside);
+    kept_.push_back({.file = std::string(name), .keptAs = aside});
+}
+
+void SaveFolder::KeepCopy(std::string_view name, std::string_view entry, std::string_view reason,
+                          const std::function<void(const std::string&)>& copyTo) const {
+    const std::string aside = FreeAsideName(name);
+    WritePrivate(aside, {});
+    try {
+        copyTo(PathOf(aside));
+    } catch (...) {
+        unlinkat(descriptor_, aside.c_str(), 0);
+        throw;
+    }
+    fsync(descriptor_);
+    log::Warning("{} in {} cannot be read back ({}). A copy of the file as it was is kept as {}.", entry, PathOf(name),
+                 reason, aside);
+    kept_.push_back({.file = std::string(name), .keptAs = aside, .entry = std::string(entry)});
 }
 
 void SaveFolder::Rename(const std::string& from, const std::string& to) const {
