@@ -19,6 +19,7 @@
 #include "menus/settings/Languages.hpp"
 #include "monetisation/ads/AdsContoller.hpp"
 #include "runtime/core/Fault.hpp"
+#include "runtime/core/Log.hpp"
 #include "runtime/core/Runtime.hpp"
 #include "runtime/os/System.hpp"
 #include "runtime/text/Locale.hpp"
@@ -40,8 +41,8 @@ void Launcher::OnStart() {
     rt::os::KeepScreenOn(true);
     rt::SetTargetFrameRate(kFramesPerSecond);
     versionText->SetText(rt::Format("Version {0} - Build {1}", rt::os::VersionText(), Utils::GetVersionCode()));
-    startUp = ServiceLocator::Initialize();
-    Forget(Then(startUp, rt::Action{*this, [this] { isServiceReady = true; }}));
+    // A failure is not left to `Forget`: the launcher shows it, in `OnUpdate`.
+    startUp = Then(ServiceLocator::Initialize(), rt::Action{*this, [this] { isServiceReady = true; }});
     Module::Record().Initialize();
     Module::User().Initialize();
 }
@@ -79,7 +80,9 @@ void Launcher::ShowProgress(float share) {
 
 void Launcher::ShowFailure(const std::exception_ptr& fault) {
     isDone = true;
+    rt::log::Error("The start-up failed: {}", rt::DescribeException(fault));
     progress->GetNode().GetParent()->SetActive(false);
+    if (rt::Node* caption = GetNode().FindChild("Caption")) caption->SetActive(false);
     failureReason->SetText(rt::DescribeException(fault));
     failurePanel->SetActive(true);
 }

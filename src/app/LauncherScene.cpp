@@ -56,11 +56,11 @@ void BuildScreen(rt::Node& node) {
         .Add<LocalizeText>("loading");
     launcher.versionText = ui::AddLabel(canvas, "Version", "", kit::kLight.Sized(15)).At(ui::kBottom, 0, 18);
 
-    ui::Stack& failure = kit::Board(canvas, "StartFailed", {}, {.width = 620, .closable = false});
-    kit::Paragraph(failure, "Message", "start_failed", kit::kBody.Sized(24));
+    ui::Stack& failure = kit::Board(canvas, "StartFailed", {}, {.width = 720, .closable = false});
+    kit::Paragraph(failure, "Message", "start_failed", kit::kHeading.Sized(24));
     launcher.failureReason = kit::Paragraph(failure, "Reason", "", kit::kBody.Sized(16));
     kit::Button(failure, "Quit", "quit", kit::Hue::kRed).OnClick(launcher, [] { rt::os::Quit(); });
-    launcher.failurePanel = kit::FrameOf(failure).At(ui::kBottom, 0, 24).GetNode();
+    launcher.failurePanel = kit::FrameOf(failure).At(ui::kBottom, 0, 46).GetNode();
     launcher.failurePanel->SetActive(false);
 }
 
