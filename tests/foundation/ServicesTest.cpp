@@ -4,6 +4,7 @@
 
 #include "foundation/config/ConfigManager.hpp"
 #include "foundation/scenes/PrefabManager.hpp"
+#include "foundation/utils/Saturating.hpp"
 #include "foundation/utils/TaskExtensions.hpp"
 #include "foundation/utils/Time.hpp"
 #include "support/FoundationTest.hpp"
@@ -156,6 +157,22 @@ TEST_F(ServicesTest, OnlyTheEpochDependsOnTheTimeZone) {
     EXPECT_EQ(Time::Instance().GetMilliseconds(), 946'677'605'000);
     EXPECT_EQ(Epoch::GetDateString(3661), "01:01:01");
     EXPECT_EQ(Epoch::GetDateString(360000), "100:00:00");
+}
+
+TEST(SaturatingTest, AFloatBecomesTheNearestWholeNumberAnIntCanHold) {
+    constexpr double kHuge = 1e300;
+    using Limits = std::numeric_limits<int>;
+    for (const auto& [value, whole] : {std::pair{2.9, 2},
+                                       {-2.9, -2},
+                                       {2147483647.5, Limits::max()},
+                                       {3e9, Limits::max()},
+                                       {-3e9, Limits::min()},
+                                       {kHuge, Limits::max()},
+                                       {-kHuge, Limits::min()},
+                                       {std::numeric_limits<double>::infinity(), Limits::max()},
+                                       {std::numeric_limits<double>::quiet_NaN(), 0}}) {
+        EXPECT_EQ(SaturatingInt(value), whole) << value;
+    }
 }
 
 }  // namespace
