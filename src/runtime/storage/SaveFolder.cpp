@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <filesystem>
 
@@ -92,6 +93,15 @@ void SaveFolder::KeepAside(std::string_view name, std::string_view reason,
 
 void SaveFolder::KeepCopy(std::string_view name, std::string_view entry, std::string_view reason,
                           const std::function<void(const std::string&)>& copyTo) const {
+    // A copy made earlier in this run still holds the entry as it was, since only reading it shows the damage.
+    const auto earlier =
+        std::ranges::find_if(kept_, [name](const KeptFile& kept) { return kept.file == name && !kept.entry.empty(); });
+    if (earlier != kept_.end()) {
+        log::Warning("{} in {} cannot be read back ({}). The copy kept as {} holds it as it was.", entry, PathOf(name),
+                     reason, earlier->keptAs);
+        kept_.push_back({.file = std::string(name), .keptAs = earlier->keptAs, .entry = std::string(entry)});
+        return;
+    }
     const std::string aside = FreeAsideName(name);
     WritePrivate(aside, {});
     try {

@@ -39,8 +39,8 @@ public:
     void KeepAside(std::string_view name, std::string_view reason,
                    std::initializer_list<std::string_view> companions = {}) const;
 
-    /// Keeps a copy of a file whose `entry` cannot be read back, under the name that `KeepAside` would give it.
-    /// `copyTo` writes the copy into the empty file at the path that it is handed.
+    /// Keeps a copy of a file whose `entry` cannot be read back, under the name that `KeepAside` would give it, unless
+    /// this run has already made one. `copyTo` writes the copy into the empty file at the path that it is handed.
     void KeepCopy(std::string_view name, std::string_view entry, std::string_view reason,
                   const std::function<void(const std::string&)>& copyTo) const;
 
