@@ -41,20 +41,21 @@ void Launcher::OnStart() {
     rt::os::KeepScreenOn(true);
     rt::SetTargetFrameRate(kFramesPerSecond);
     versionText->SetText(rt::Format("Version {0} - Build {1}", rt::os::VersionText(), Utils::GetVersionCode()));
-    // A failure is not left to `Forget`: the launcher shows it, in `OnUpdate`.
-    startUp = Then(ServiceLocator::Initialize(), rt::Action{*this, [this] { isServiceReady = true; }});
+    // A failure is not left to `Forget`: `OnUpdate` shows it.
+    serviceReadiness = Then(ServiceLocator::Initialize(), rt::Action{*this, [this] { isServiceReady = true; }});
     Module::Record().Initialize();
     Module::User().Initialize();
 }
 
 void Launcher::OnUpdate() {
     if (isDone) return;
-    const auto* prefabs = ServiceLocator::Find<PrefabManager>();
-    isDone = prefabs && prefabs->IsReady();
-    if (!isDone && startUp.IsDone() && startUp.GetFault()) {
-        ShowFailure(startUp.GetFault());
+    // Also after the registry is ready: an action at the end of the start-up may have failed.
+    if (const rt::Task<>& body = ServiceLocator::Initialize(); body.IsDone() && body.GetFault()) {
+        ShowFailure(body.GetFault());
         return;
     }
+    const auto* prefabs = ServiceLocator::Find<PrefabManager>();
+    isDone = prefabs && prefabs->IsReady();
     const float progress = isDone ? 1 : ServiceLocator::InitializationProgress();
     // Once the first frame is out, the start-up's pauses leave the time to rasterise the menu's backdrop.
     if (!isTownPrepared && progress > 0) {

@@ -37,7 +37,7 @@ private:
     void ShowFailure(const std::exception_ptr& fault);
     void GoToMenuScene();
 
-    rt::Task<> startUp;
+    rt::Task<> serviceReadiness;
 
     bool isServiceReady = false;
     bool isDone = false;
