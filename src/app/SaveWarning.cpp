@@ -11,6 +11,7 @@
 #include "foundation/scenes/SceneNames.hpp"
 #include "foundation/screen/TolvaneUI.hpp"
 #include "foundation/services/ServiceLocator.hpp"
+#include "runtime/json/JsonRecord.hpp"
 #include "runtime/os/System.hpp"
 #include "runtime/scene/Scenes.hpp"
 #include "runtime/storage/Preferences.hpp"
@@ -18,6 +19,17 @@
 
 namespace Tolvane {
 namespace {
+
+/// What the player has not yet been told, in the plain store: a notice that a quit took away comes at the next start.
+constexpr std::string_view kUntoldKey = "untold_save_damage";
+
+struct UntoldFile {
+    std::string file;
+    std::string keptAs;
+    std::string entry;
+
+    void Describe(rt::JsonFields& fields) { fields("file", file)("keptAs", keptAs)("entry", entry); }
+};
 
 struct Part {
     std::string_view entry;
@@ -71,15 +83,31 @@ bool SaveWarning::IsFirstSceneUp() {
     return !overlay || !overlay->IsShowing();
 }
 
+void SaveWarning::NoteDamage() {
+    rt::Preferences& plain = rt::Preferences::Plain();
+    for (const UntoldFile& file :
+         rt::ParseSavedPart<std::vector<UntoldFile>>(plain.GetString(kUntoldKey), kUntoldKey)) {
+        damage_.push_back({.file = file.file, .keptAs = file.keptAs, .entry = file.entry});
+    }
+    const std::vector<rt::KeptFile>& found = rt::Preferences::GetKeptFiles();
+    if (found.empty()) return;
+    damage_.insert(damage_.end(), found.begin(), found.end());
+    std::vector<UntoldFile> untold;
+    for (const rt::KeptFile& file : damage_) untold.push_back({file.file, file.keptAs, file.entry});
+    plain.SetString(kUntoldKey, rt::DumpJson(untold));
+}
+
 void SaveWarning::OnUpdate() {
     // The start-up itself saves, before there are any dialogs to show.
     if (!ServiceLocator::HasService<PrefabManager>()) return;
+    if (!std::exchange(isDamageNoted_, true)) NoteDamage();
     // Over the first scene, where the overlay that leads there does not hide it.
     if (!isDamageTold_ && IsFirstSceneUp()) {
         isDamageTold_ = true;
-        if (!rt::Preferences::GetKeptFiles().empty()) {
+        if (!damage_.empty()) {
             DialogNotEnough& notice = DialogNotEnough::Create();
-            notice.SetDiscription(DescribeDamage(rt::Preferences::GetKeptFiles()));
+            notice.SetDiscription(DescribeDamage(damage_));
+            notice.OnDidHide({*this, [] { rt::Preferences::Plain().Remove(kUntoldKey); }});
             notice.Widen().Show(TolvaneUI::GetCanvas(), false);
         }
     }

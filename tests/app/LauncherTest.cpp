@@ -130,10 +130,28 @@ TEST_F(LauncherTest, UnreadableRecordsStartAsNewAreKeptInACopyAndAreToldOfOnce) 
     EXPECT_EQ(keptText("difficult_save"), "s:[");
     EXPECT_FALSE(std::filesystem::exists(options.dataFolder + "/plain.db.unreadable-2"));
 
+    Click("Ok", rt::PersistentRoot().FindAllInTree<DialogNotEnough>().front()->GetNode());
+    RunSeconds(1);
     RestartGame();
     RunSeconds(2);
     EXPECT_EQ(DamageNotice(), "");
     EXPECT_FALSE(std::filesystem::exists(options.dataFolder + "/enciphered.db.unreadable-2"));
+}
+
+TEST_F(LauncherTest, ADamageNoticeThatAQuitTookAwayComesAtTheNextStart) {
+    rt::Preferences::Plain().SetString("bonus_manager", "{");
+    StartServices();
+    RestartRuntime();
+    rt::Preferences::Plain().SetString("free_manager", "{");
+    StartInMenu();
+    RunSeconds(2);
+    EXPECT_THAT(DamageNotice(), testing::AllOf(testing::HasSubstr("your match bonuses, your gifts and offers."),
+                                               testing::HasSubstr("plain.db.unreadable-1, plain.db.unreadable-2")));
+    Click("Ok", rt::PersistentRoot().FindAllInTree<DialogNotEnough>().front()->GetNode());
+    RunSeconds(1);
+    RestartGame();
+    RunSeconds(2);
+    EXPECT_EQ(DamageNotice(), "");
 }
 
 TEST_F(LauncherTest, ALostKeyStartsANewPlayerWhoIsToldWhereTheOldSaveIs) {
