@@ -91,6 +91,7 @@ bool Preferences::KeepCopy(std::string_view key, std::string_view reason) {
         return true;
     } catch (const StorageError& error) {
         log::Error("{}", error.what());
+        OnWriteFailed()();
         return false;
     }
 }
