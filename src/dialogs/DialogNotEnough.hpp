@@ -20,10 +20,14 @@ public:
     std::string GetScreen() const override { return "dialog_not_enough"; }
 
     void SetDiscription(const rt::LocalText& text);
+    /// Makes room for a text of several sentences.
+    DialogNotEnough& Widen();
     void OnOkButtonClicked() { Hide(CanResumeGame); }
 
 private:
     void Build() override;
+
+    rt::Ref<rt::ui::Stack> content_;
 };
 
 }  // namespace Tolvane

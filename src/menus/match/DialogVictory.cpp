@@ -10,6 +10,7 @@
 #include "foundation/player/StoreManager.hpp"
 #include "foundation/rewards/VipDataManager.hpp"
 #include "foundation/services/ServiceLocator.hpp"
+#include "foundation/utils/Saturating.hpp"
 #include "menus/match/Onlookers.hpp"
 #include "menus/match/ResultPanel.hpp"
 #include "menus/widgets/Motions.hpp"
@@ -44,7 +45,7 @@ void DialogVictory::OnStart() {
 void DialogVictory::Init() { next_level->SetKey("next_level"); }
 
 void DialogVictory::UpdateInfo(int coins, rt::DateTime startTime) {
-    const int wholeMinutes = static_cast<int>((rt::DateTime::Now() - startTime).TotalMinutes());
+    const int wholeMinutes = SaturatingInt((rt::DateTime::Now() - startTime).TotalMinutes());
     starScore = wholeMinutes <= kQuickWinMinutes ? kQuickWinStars : kWinStars;
     CoinsText->SetText(rt::Readable("{0}", coins));
     AdsCoinText->SetText(rt::Readable("{0}", 2 * coins));
