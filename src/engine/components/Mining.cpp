@@ -273,6 +273,8 @@ bool Mining::IsRetreat() {
     return State == MiningState::kRetreat;
 }
 
+// A miner who fights as a soldier keeps walking through `StopAllTask`, and a retreating one is sent home again by it:
+// past the rear area nothing would stop either of them, so they are stopped here.
 void Mining::ReachRearArea() {
     StopAllTask();
     Get<Move>().StopMoving();
