@@ -15,14 +15,15 @@ struct CurrentPool {
     rt::Ref<DamageTextPool> pool;
 };
 
-/// The numbers spend most of their rise faded, so they are white with a dark edge: gold or red would vanish against
-/// the sand and the enemy's tunics.
+/// Large and yellow, with a thick dark edge, so that a number reads at a glance on sand, grass and the enemy's red
+/// tunics alike, also once it has faded to six tenths as it rises.
 void BuildDamageText(rt::Node& node) {
     auto& label = node.Add<rt::WorldText>();
-    label.format.size = 64;
-    label.color = rt::Color::Hex(0xffffff);
-    label.outlineColor = rt::Color::Hex(0x2e0c06);
-    label.outlineWidth = 9;
+    label.format.size = 100;
+    label.color = rt::Color::Hex(0xffd23a);
+    label.outlineColor = rt::Color::Hex(0x33190f);
+    label.outlineWidth = 14;
+    label.shadowDrop = 8;
     label.layer = kTextLayer;
 }
 
