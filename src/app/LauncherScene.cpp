@@ -5,6 +5,7 @@
 #include "app/Content.hpp"
 #include "app/Launcher.hpp"
 #include "app/SaveWarning.hpp"
+#include "dialogs/kit/Kit.hpp"
 #include "dialogs/kit/Ornaments.hpp"
 #include "dialogs/kit/Style.hpp"
 #include "foundation/audio/AudioPlayer.hpp"
@@ -14,6 +15,7 @@
 #include "foundation/screen/SceneHelpers.hpp"
 #include "foundation/screen/TolvaneUI.hpp"
 #include "monetisation/reminders/NotificationManager.hpp"
+#include "runtime/os/System.hpp"
 #include "runtime/render/ParticleEmitter.hpp"
 #include "runtime/rig/Rig.hpp"
 #include "runtime/ui/Ui.hpp"
@@ -53,6 +55,13 @@ void BuildScreen(rt::Node& node) {
         .GetNode()
         .Add<LocalizeText>("loading");
     launcher.versionText = ui::AddLabel(canvas, "Version", "", kit::kLight.Sized(15)).At(ui::kBottom, 0, 18);
+
+    ui::Stack& failure = kit::Board(canvas, "StartFailed", {}, {.width = 720, .closable = false});
+    kit::Paragraph(failure, "Message", "start_failed", kit::kHeading.Sized(24));
+    launcher.failureReason = kit::Paragraph(failure, "Reason", "", kit::kBody.Sized(16));
+    kit::Button(failure, "Quit", "quit", kit::Hue::kRed).OnClick(launcher, [] { rt::os::Quit(); });
+    launcher.failurePanel = kit::FrameOf(failure).At(ui::kBottom, 0, 46).GetNode();
+    launcher.failurePanel->SetActive(false);
 }
 
 void BuildLoadingOverlay(rt::Node& node) {

@@ -19,10 +19,14 @@ public:
     std::string GetScreen() const override { return "dialog_not_enough"; }
 
     void SetDiscription(std::string text);
+    /// Makes room for a text of several sentences.
+    DialogNotEnough& Widen();
     void OnOkButtonClicked() { Hide(CanResumeGame); }
 
 private:
     void Build() override;
+
+    rt::Ref<rt::ui::Stack> content_;
 };
 
 }  // namespace Tolvane

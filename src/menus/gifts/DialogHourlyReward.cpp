@@ -10,6 +10,7 @@
 #include "foundation/player/StoreManager.hpp"
 #include "foundation/rewards/HourlyDataManager.hpp"
 #include "foundation/services/ServiceLocator.hpp"
+#include "foundation/utils/Saturating.hpp"
 #include "foundation/utils/Time.hpp"
 #include "menus/boosters/DialogBooster.hpp"
 #include "menus/boosters/ShopBoosterButton.hpp"
@@ -164,7 +165,7 @@ rt::TimeSpan DialogHourlyReward::GetRemaining() const {
 
 void DialogHourlyReward::ShowRemaining() {
     const rt::TimeSpan remaining = GetRemaining();
-    const int seconds = remaining > rt::TimeSpan() ? static_cast<int>(remaining.TotalSeconds()) : 0;
+    const int seconds = remaining > rt::TimeSpan() ? SaturatingInt(remaining.TotalSeconds()) : 0;
     remainTimeText->SetText(Epoch::GetDateString(seconds));
 }
 

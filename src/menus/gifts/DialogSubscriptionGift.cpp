@@ -13,6 +13,7 @@
 #include "foundation/player/StoreManager.hpp"
 #include "foundation/rewards/VipDataManager.hpp"
 #include "foundation/services/ServiceLocator.hpp"
+#include "foundation/utils/Saturating.hpp"
 #include "foundation/utils/TaskExtensions.hpp"
 #include "foundation/utils/Time.hpp"
 #include "menus/boosters/DialogBooster.hpp"
@@ -167,7 +168,7 @@ void DialogSubscriptionGift::OnStart() {
 
 void DialogSubscriptionGift::UpdateResetText() {
     const rt::TimeSpan remaining = vipManager->GetTimeUntilReset();
-    const int seconds = remaining > rt::TimeSpan() ? static_cast<int>(remaining.TotalSeconds()) : 0;
+    const int seconds = remaining > rt::TimeSpan() ? SaturatingInt(remaining.TotalSeconds()) : 0;
     resetTimeText->SetText(Epoch::GetDateString(seconds));
 }
 

@@ -10,6 +10,7 @@
 #include "foundation/player/StoreManager.hpp"
 #include "foundation/rewards/VipDataManager.hpp"
 #include "foundation/services/ServiceLocator.hpp"
+#include "foundation/utils/Saturating.hpp"
 #include "menus/match/Onlookers.hpp"
 #include "menus/match/ResultPanel.hpp"
 #include "menus/widgets/Motions.hpp"
@@ -43,7 +44,7 @@ void DialogVictory::OnStart() {
 void DialogVictory::Init() { next_level->SetKey("next_level"); }
 
 void DialogVictory::UpdateInfo(int coins, rt::DateTime startTime) {
-    const int wholeMinutes = static_cast<int>((rt::DateTime::Now() - startTime).TotalMinutes());
+    const int wholeMinutes = SaturatingInt((rt::DateTime::Now() - startTime).TotalMinutes());
     starScore = wholeMinutes <= kQuickWinMinutes ? kQuickWinStars : kWinStars;
     CoinsText->SetText(std::to_string(coins));
     AdsCoinText->SetText(std::to_string(2 * coins));

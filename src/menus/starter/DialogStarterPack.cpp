@@ -12,6 +12,7 @@
 #include "foundation/player/StoreManager.hpp"
 #include "foundation/rewards/BoosterPackDataManager.hpp"
 #include "foundation/services/ServiceLocator.hpp"
+#include "foundation/utils/Saturating.hpp"
 #include "foundation/utils/TaskExtensions.hpp"
 #include "foundation/utils/Time.hpp"
 #include "menus/boosters/DialogBooster.hpp"
@@ -157,7 +158,7 @@ void DialogStarterPack::FillTexts() {
 
 void DialogStarterPack::UpdateEndTimeText() {
     const double seconds = (packDataManager->GetEndTime() - rt::DateTime::Now()).TotalSeconds();
-    timeRemain->SetText(Epoch::GetDateString(static_cast<int>(std::clamp(seconds, 0.0, 1e9))));
+    timeRemain->SetText(Epoch::GetDateString(std::max(SaturatingInt(seconds), 0)));
 }
 
 void DialogStarterPack::OnBuy() {

@@ -10,6 +10,7 @@
 #include "foundation/player/StoreManager.hpp"
 #include "foundation/player/UpgradeManager.hpp"
 #include "foundation/services/ServiceLocator.hpp"
+#include "foundation/utils/Saturating.hpp"
 #include "menus/upgrade/DialogUpgrade.hpp"
 #include "monetisation/ads/AdsContoller.hpp"
 #include "monetisation/reminders/NotificationManager.hpp"
@@ -205,7 +206,7 @@ void UpgradeControl::UpdateSkipPanel() {
     skipByAdsPanel->SetVisible(minutes <= kAdSkipMinutes);
     skipByGemsPanel->SetVisible(minutes > kAdSkipMinutes);
     if (minutes > kAdSkipMinutes) {
-        gemsSkipCost = static_cast<int>(minutes);
+        gemsSkipCost = SaturatingInt(minutes);
         gemsText->SetText(std::to_string(gemsSkipCost));
     }
 }
