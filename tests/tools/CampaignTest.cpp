@@ -96,6 +96,10 @@ TEST(Campaign, TheLivesOfEachKindAddUp) {
         EXPECT_GT(swordsmen.damage, 20.0f * static_cast<float>(swordsmen.blows));
         EXPECT_EQ(swordsmen.gold, 150.0f * static_cast<float>(swordsmen.units));
     }
+    // Each side is under one order or another all through the match.
+    for (const auto& orders : results[0].lives.orders) {
+        EXPECT_NEAR(orders[0] + orders[1] + orders[2], results[0].seconds, 0.02f);
+    }
 }
 
 // A skill held at a level is the player's whatever its coins would have bought: ten levels of the statue's health
