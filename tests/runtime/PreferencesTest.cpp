@@ -91,6 +91,9 @@ TEST_F(PreferencesTest, AnUnreadableStoreIsKeptAsideUnchanged) {
         EXPECT_EQ(Preferences::Plain().GetInt("count"), 3);
         EXPECT_EQ(ReadFile(PathOf(aside)), damaged);
         EXPECT_TRUE(WasLogged(aside));
+        // Nothing of it could be read, so the whole file stands for what was lost.
+        ASSERT_FALSE(Preferences::GetKeptFiles().empty());
+        EXPECT_EQ(Preferences::GetKeptFiles().back().entry, "") << aside;
     }
 }
 
@@ -106,6 +109,22 @@ TEST_F(PreferencesTest, AValueMovedUnderAnotherKeyIsRejectedAndTheRestIsKept) {
     EXPECT_EQ(Preferences::Enciphered().GetString("wallet"), "five thousand coins");
     EXPECT_TRUE(fs::exists(PathOf("enciphered.db.unreadable-1")));
     EXPECT_FALSE(fs::exists(PathOf("enciphered.db.unreadable-2")));
+}
+
+TEST_F(PreferencesTest, AnAlteredEntryIsNamedAsWhatWasLost) {
+    SaveAndClose();
+    {
+        Database store(PathOf("enciphered.db"));
+        store.BeginWriting();
+        store.Run("UPDATE entries SET value = value || 'x' WHERE key = ?", {"level"});
+    }
+    RestartRuntime();
+    EXPECT_EQ(Preferences::Enciphered().GetString("wallet"), "five thousand coins");
+    EXPECT_FALSE(Preferences::Enciphered().Has("level"));
+    // The player is told of the level alone, not of everything that the file holds.
+    EXPECT_THAT(Preferences::GetKeptFiles(),
+                testing::ElementsAre(testing::AllOf(testing::Field(&KeptFile::entry, "level"),
+                                                    testing::Field(&KeptFile::keptAs, "enciphered.db.unreadable-1"))));
 }
 
 TEST_F(PreferencesTest, AFailedWriteIsReportedAndMadeUpForLater) {
