@@ -95,6 +95,25 @@ TEST_F(RewardsTest, TheHourlyTrackRenewsReadyInOneCall) {
     EXPECT_THAT(gifts.GetSaveDataKey(), testing::StartsWith(R"([{"state":0,"startTime":"0001-01-01T00:00:00",)"));
 }
 
+TEST_F(RewardsTest, TheHourlyTrackRenewsAfterTheClockWasPutBackPastItsPeriod) {
+    auto& gifts = Resolve<HourlyDataManager>();
+    gifts.GetDataFromSaved();
+    for (const HourlyRewardInfo& gift : gifts.GetRewardInfos()) gifts.Claim(gift.index);
+    gifts.SaveCurrentSaveData();
+
+    // An hour back is within the period: the claimed track stays.
+    rt::GetClock().SkipWallClock(-1 * kHour);
+    gifts.GetDataFromSaved();
+    EXPECT_FALSE(gifts.HasReadyReward());
+
+    // A renewal saved while the clock ran years ahead does not hold the track back once the clock is put right.
+    rt::GetClock().SkipWallClock(-70 * 365 * 24 * kHour);
+    gifts.GetDataFromSaved();
+    gifts.GetDataFromSaved();
+    EXPECT_TRUE(gifts.HasReadyReward());
+    EXPECT_EQ(gifts.GetLastResetTimeKey(), rt::DateTime::Now().ToPackedText());
+}
+
 TEST_F(RewardsTest, AnUnreadableHourlyTrackStartsAfreshFromNow) {
     rt::Preferences::Enciphered().SetString("hourly_manager",
                                             R"({"saveDataKey":"[{broken","lastResetTimeKey":"soon"})");
@@ -118,7 +137,8 @@ TEST_F(RewardsTest, AGiftsWaitFollowsTheWallClockAcrossARestartInAnotherZone) {
     const TimeZone zone("AAA-11");
     RestartServices();
     auto& gifts = Resolve<HourlyDataManager>();
-    for (const double hours : {-100.0, 100.9}) {
+    // Back and forth within the renewal period, which a clock set back further renews.
+    for (const double hours : {-7.0, 7.9}) {
         rt::GetClock().SkipWallClock(hours * kHour);
         gifts.GetDataFromSaved();
         EXPECT_EQ(gifts.rewardSaveDatas[0].state, State::kClaimed);
