@@ -76,7 +76,7 @@ void Launcher::OnPlayButtonClicked() {
 void Launcher::ShowProgress(float share) {
     if (std::isnan(share)) share = 0;  // A start-up that failed before it counted its steps.
     progress->size.x = share > 0 ? std::max(share * kBarWidth, kNarrowestBar) : 0;
-    progressPercent->SetText(rt::Format("{0:P0}", share));
+    progressPercent->SetText(rt::Readable("{0:P0}", share));
 }
 
 void Launcher::ShowFailure(const std::exception_ptr& fault) {

@@ -73,10 +73,14 @@ void BuildLoadingOverlay(rt::Node& node) {
     loading.canvasGroup = group;
 
     ui::AddSolid(canvas, "Backdrop", kit::kInk).TakingTaps();
-    kit::Rays(canvas, 760, kit::kYellow.WithAlpha(0.22f)).At(0, 30);
-    loading.skeletonGraphic = kit::Figure(ui::AddArea(canvas, "Stage").At(0, -80), "Runner", "Rigs/sword", 1.15f);
+    // The overlay's own picture shows only over a covered screen, never mixed with what it covers.
+    ui::Area& content = ui::AddArea(canvas, "Content").Fill();
+    loading.content = content.GetNode().Add<ui::Group>();
+    loading.content->alpha = 0;
+    kit::Rays(content, 760, kit::kYellow.WithAlpha(0.22f)).At(0, 30);
+    loading.skeletonGraphic = kit::Figure(ui::AddArea(content, "Stage").At(0, -80), "Runner", "Rigs/sword", 1.15f);
     loading.skeletonGraphic->Play("Running", true);
-    loading.loadingText = ui::AddLabel(canvas, "LoadingText", "", kit::kLight.Sized(34)).At(0, -150);
+    loading.loadingText = ui::AddLabel(content, "LoadingText", "", kit::kLight.Sized(34)).At(0, -150);
 }
 
 /// These register themselves when the start-up ends.

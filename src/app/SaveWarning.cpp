@@ -55,20 +55,22 @@ std::string_view TextOf(const rt::KeptFile& kept) {
     return kept.file.starts_with("enciphered") ? "save_part_progress" : "save_part_other";
 }
 
-/// Each part and each kept file once, in the order in which they were found.
-std::string DescribeDamage(const std::vector<rt::KeptFile>& kept) {
-    std::vector<std::string_view> parts;
-    std::vector<std::string_view> files;
+/// Each part and each kept file once, in the order in which they were found, in the language of the moment.
+rt::LocalText DescribeDamage(const std::vector<rt::KeptFile>& kept) {
+    std::vector<std::string> parts;
+    std::vector<std::string> files;
     for (const rt::KeptFile& file : kept) {
-        if (std::ranges::find(parts, TextOf(file)) == parts.end()) parts.push_back(TextOf(file));
-        if (std::ranges::find(files, file.keptAs) == files.end()) files.push_back(file.keptAs);
+        if (std::ranges::find(parts, TextOf(file)) == parts.end()) parts.emplace_back(TextOf(file));
+        if (std::ranges::find(files, file.keptAs) == files.end()) files.emplace_back(file.keptAs);
     }
-    const std::string separator = rt::Localize("list_separator");
-    std::string what;
-    for (const std::string_view part : parts) what += (what.empty() ? "" : separator) + rt::Localize(part);
-    std::string where;
-    for (const std::string_view file : files) where += (where.empty() ? "" : separator) + std::string(file);
-    return rt::Localize("save_damaged", what, where, rt::os::RunDataFolder());
+    return rt::LocalText([parts, files] {
+        const std::string separator = rt::TextOf("list_separator");
+        std::string what;
+        for (const std::string& part : parts) what += (what.empty() ? "" : separator) + rt::TextOf(part);
+        std::string where;
+        for (const std::string& file : files) where += (where.empty() ? "" : separator) + file;
+        return rt::Localize("save_damaged", what, where, rt::os::RunDataFolder()).Resolve();
+    });
 }
 
 }  // namespace

@@ -11,7 +11,7 @@ DialogNotEnough& DialogNotEnough::CreateFor(std::string_view key, bool canResume
     return notice;
 }
 
-void DialogNotEnough::SetDiscription(std::string text) { Description->SetText(std::move(text)); }
+void DialogNotEnough::SetDiscription(const rt::LocalText& text) { Description->SetText(text); }
 
 DialogNotEnough& DialogNotEnough::Widen() {
     constexpr float kWideWidth = 680;

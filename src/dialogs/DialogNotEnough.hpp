@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "dialogs/Dialog.hpp"
+#include "runtime/text/Locale.hpp"
 
 namespace Tolvane {
 
@@ -18,7 +19,7 @@ public:
 
     std::string GetScreen() const override { return "dialog_not_enough"; }
 
-    void SetDiscription(std::string text);
+    void SetDiscription(const rt::LocalText& text);
     /// Makes room for a text of several sentences.
     DialogNotEnough& Widen();
     void OnOkButtonClicked() { Hide(CanResumeGame); }

@@ -18,6 +18,7 @@
 #include "monetisation/purchases/IapManager.hpp"
 #include "runtime/storage/Database.hpp"
 #include "runtime/storage/Preferences.hpp"
+#include "runtime/ui/Canvas.hpp"
 #include "runtime/ui/Label.hpp"
 
 namespace Tolvane {
@@ -186,6 +187,18 @@ TEST_F(LauncherTest, TheOverlayHoldsASceneBackFor51FramesEvenWhilePaused) {
     RunSeconds(0.6f);
     EXPECT_FALSE(overlay.IsShowing());
     EXPECT_THAT(calledIn, testing::ElementsAre("MainMenu", "hidden"));
+}
+
+TEST_F(LauncherTest, TheOverlaysFigureAndTextComeInOnlyOverACoveredScreen) {
+    StartInMenu();
+    rt::RegisterScene("Empty", [](rt::Node&) {});
+    Loading& overlay = *Resolve<SceneLoader>().Loading;
+    overlay.ShowBeforeScene("Empty");
+    RunSeconds(0.25f);
+    EXPECT_GT(overlay.canvasGroup->alpha, 0.3f);
+    EXPECT_EQ(overlay.content->alpha, 0);
+    RunSeconds(0.6f);
+    EXPECT_EQ(overlay.content->alpha, 1);
 }
 
 TEST_F(LauncherTest, TheSceneLoaderHandsOverTheNewScenesController) {

@@ -290,7 +290,7 @@ TEST_F(GiftsTest, WithoutANetworkTheTrackGivesWayToANotice) {
     RunSeconds(1);
     rt::Settings::Current().Override("network.reachable", true);
     EXPECT_FALSE(FindVisible("DialogSubscriptionGift"));
-    EXPECT_EQ(TextOf("Description", Visible("DialogNotEnough")), rt::Localize("internet_require"));
+    EXPECT_EQ(TextOf("Description", Visible("DialogNotEnough")), rt::Localize("internet_require").Resolve());
 }
 
 }  // namespace

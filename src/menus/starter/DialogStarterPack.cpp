@@ -21,6 +21,7 @@
 #include "monetisation/purchases/IapManager.hpp"
 #include "runtime/core/Log.hpp"
 #include "runtime/scene/Scenes.hpp"
+#include "runtime/text/Locale.hpp"
 
 namespace Tolvane {
 namespace {
@@ -150,10 +151,10 @@ void DialogStarterPack::FillTexts() {
     const Engine::DefaultBoosterManager boosterManager;
     int worth = 0;
     for (std::size_t slot = 0; slot < rewards.size(); ++slot) {
-        rewardAmounts.at(slot)->SetText(rt::Format("x{0}", rewards[slot].amount));
+        rewardAmounts.at(slot)->SetText(rt::Readable("x{0}", rewards[slot].amount));
         worth += rewards[slot].amount * boosterManager.GetBooster(rewards[slot].type).Price;
     }
-    valueText->SetText(std::to_string(worth));
+    valueText->SetText(rt::Readable("{0}", worth));
 }
 
 void DialogStarterPack::UpdateEndTimeText() {

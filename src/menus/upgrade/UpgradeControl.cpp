@@ -19,6 +19,7 @@
 #include "runtime/scene/Scenes.hpp"
 #include "runtime/storage/Preferences.hpp"
 #include "runtime/text/EnumNames.hpp"
+#include "runtime/text/Locale.hpp"
 #include "runtime/ui/Ui.hpp"
 
 namespace Tolvane {
@@ -207,7 +208,7 @@ void UpgradeControl::UpdateSkipPanel() {
     skipByGemsPanel->SetVisible(minutes > kAdSkipMinutes);
     if (minutes > kAdSkipMinutes) {
         gemsSkipCost = SaturatingInt(minutes);
-        gemsText->SetText(std::to_string(gemsSkipCost));
+        gemsText->SetText(rt::Readable("{0}", gemsSkipCost));
     }
 }
 
