@@ -9,6 +9,7 @@
 #include "foundation/rewards/VipDataManager.hpp"
 #include "runtime/storage/Preferences.hpp"
 #include "support/FoundationTest.hpp"
+#include "support/FullDisk.hpp"
 #include "support/TimeZone.hpp"
 
 namespace Tolvane {
@@ -112,6 +113,26 @@ TEST_F(RewardsTest, TheHourlyTrackRenewsAfterTheClockWasPutBackPastItsPeriod) {
     gifts.GetDataFromSaved();
     EXPECT_TRUE(gifts.HasReadyReward());
     EXPECT_EQ(gifts.GetLastResetTimeKey(), rt::DateTime::Now().ToPackedText());
+}
+
+TEST_F(RewardsTest, UnreadableChainsThatCannotBeCopiedAreNotSavedOver) {
+    constexpr std::string_view kBroken = R"({"winChain":)";
+    rt::Preferences::Plain().SetString("difficult_save", kBroken);
+    auto& difficulty = Resolve<GameDifficultManager>();
+    {
+        const FullDisk full;
+        difficulty.Initialize();
+        difficulty.OnVictory();
+    }
+    EXPECT_EQ(difficulty.GetWinChain(), 1);
+    // The next write that the disk takes would also take one that was waiting.
+    rt::Preferences::Plain().SetInt("another", 1);
+    EXPECT_EQ(rt::Preferences::Plain().GetString("difficult_save"), kBroken);
+
+    difficulty.Initialize();
+    EXPECT_THAT(rt::Preferences::GetKeptFiles(), testing::Not(testing::IsEmpty()));
+    difficulty.OnVictory();
+    EXPECT_EQ(rt::Preferences::Plain().GetString("difficult_save"), R"({"winChain":1,"loseChain":0})");
 }
 
 TEST_F(RewardsTest, AnUnreadableHourlyTrackStartsAfreshFromNow) {

@@ -14,6 +14,7 @@
 #include "runtime/storage/Preferences.hpp"
 #include "runtime/storage/SaveFolder.hpp"
 #include "runtime/text/Strings.hpp"
+#include "support/FullDisk.hpp"
 #include "support/RuntimeTest.hpp"
 
 namespace rt {
@@ -31,24 +32,6 @@ protected:
         Preferences::Enciphered().SetInt("level", 9);
         RestartRuntime();
     }
-};
-
-/// No file of this process can grow while this lives.
-class FullDisk {
-public:
-    FullDisk() {
-        getrlimit(RLIMIT_FSIZE, &earlier_);
-        const rlimit nothing{0, earlier_.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &nothing);
-    }
-    ~FullDisk() {
-        setrlimit(RLIMIT_FSIZE, &earlier_);
-        std::signal(SIGXFSZ, handler_);
-    }
-
-private:
-    rlimit earlier_{};
-    void (*handler_)(int) = std::signal(SIGXFSZ, SIG_IGN);
 };
 
 TEST_F(PreferencesTest, ValuesSurviveARestartInTheirOwnStoreAndKind) {
