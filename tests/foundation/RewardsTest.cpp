@@ -54,6 +54,15 @@ TEST_F(RewardsTest, TheStarterPackComesBackUntilItIsBought) {
     EXPECT_FALSE(offer.HasBoughtOrExpired());
     EXPECT_EQ(offer.GetStartTime(), rt::DateTime::Now().ToPackedText());
 
+    // A window started while the clock ran ahead: within its length it stays, years ahead it starts again.
+    const std::string dayAhead = (rt::DateTime::Now() + rt::TimeSpan::FromHours(24)).ToPackedText();
+    offer.SetStartTime(dayAhead);
+    EXPECT_FALSE(offer.HasBoughtOrExpired());
+    EXPECT_EQ(offer.GetStartTime(), dayAhead);
+    offer.SetStartTime((rt::DateTime::Now() + rt::TimeSpan::FromHours(70 * 365 * 24)).ToPackedText());
+    EXPECT_FALSE(offer.HasBoughtOrExpired());
+    EXPECT_EQ(offer.GetStartTime(), rt::DateTime::Now().ToPackedText());
+
     offer.SetBoughtFirst(true);
     EXPECT_FALSE(offer.HasBoughtOrExpired());
     SetConfig(ConfigKey::OptionConfig, "second_booster_pack", 0);
