@@ -3,6 +3,7 @@
 #include "battle/RoleTest.hpp"
 #include "engine/Hosts.hpp"
 #include "engine/components/Move.hpp"
+#include "engine/components/Whereabouts.hpp"
 #include "engine/entities/Mine.hpp"
 #include "engine/entities/Miner.hpp"
 #include "engine/manager/DefaultMineManager.hpp"
@@ -152,6 +153,25 @@ TEST_F(MiningTest, ARetreatingMinerPaysInOnTheWayAndDoesNotRage) {
     EXPECT_EQ(Gold(), expected);
     level->Defense();
     EXPECT_TRUE(AwaitState(*miner, MiningState::kDigging));
+}
+
+TEST_F(MiningTest, AMinerWhoRetreatsIntoTheRearAreaStopsAndCallsTheBowmenTwice) {
+    const auto miner = AddMiner();
+    ASSERT_TRUE(AwaitState(*miner, MiningState::kDigging));
+    const auto& whereabouts = miner->Get<Whereabouts>();
+    auto& bypass = level->entityManager->LevelCallback.ByPassTheBaseWhenRetreat;
+    std::vector<bool> stoodInRear;
+    bypass = [&stoodInRear, &whereabouts, passOn = bypass](Entity& unit, FactionType side) {
+        if (whereabouts.touchesRearArea) stoodInRear.push_back(whereabouts.Get<Move>().IsStanding());
+        passOn(unit, side);
+    };
+
+    level->Retreat();
+    ASSERT_TRUE(RunUntil([&] { return whereabouts.touchesRearArea; }));
+    EXPECT_THAT(stoodInRear, testing::ElementsAre(true, true));
+    RunSeconds(2);
+    EXPECT_TRUE(miner->Get<Move>().IsStanding());
+    EXPECT_EQ(stoodInRear.size(), 2u);
 }
 
 TEST_F(MiningTest, TheBoosterMultipliesTheDiggingWhileItLasts) {

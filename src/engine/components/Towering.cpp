@@ -38,6 +38,9 @@ void Towering::SetupWeapon() {
     Get<Shootable>().SetShootPosition({*this, &Towering::GetShootPosition});
 }
 
+// As for the archer: the offset is where the arrow is seen to leave, at the bow on the side that he faces. Taken as a
+// step across the field and turned by his side, it started an enemy bowman's arrows more than a unit in front of him,
+// at his feet.
 rt::Vec3 Towering::GetShootPosition() const {
     const float side = Get<Move>().IsFaceToForward() ? 1 : -1;
     return GetPosition() + RotationPosition::IsometricToCartesian({side * 0.9f, 0.95f, 0.2f});

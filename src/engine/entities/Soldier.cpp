@@ -123,13 +123,17 @@ void Soldier::MoveToEnemyForFight(const rt::TreeTask& task, float minDistance) {
     soldiering->State = SoldierState::kPrepair;
     squaredReach_ = minDistance;
     const bool inShieldWall = IsRome && EntityManager->LevelManager->GetAttackState();
+    const float distance = engagement->GetSquaredDistanceToAim();
+    const float reach = minDistance + (inShieldWall ? kShieldWallSlack : 0);
 
-    if (engagement->GetSquaredDistanceToAim() <= minDistance + (inShieldWall ? kShieldWallSlack : 0)) {
+    // A closed line fights only what is inside its reach; a soldier in it with a foe right at the edge holds.
+    const bool holdsLine = inShieldWall && IsInFormation;
+    if (holdsLine ? distance < reach : distance <= reach) {
         StartToFight();
         task.Succeed();
         return;
     }
-    if (inShieldWall && IsGuard()) return;
+    if (holdsLine && (!IsAtFront || distance <= reach)) return;
 
     const bool charges = !inShieldWall && IsStrike && Get<CommonBehavior>().GetAttackCommand();
     charges ? AnimationRunning() : AnimationMoveSlowly();
