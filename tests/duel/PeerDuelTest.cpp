@@ -634,6 +634,44 @@ TEST_F(PeerDuelTest, AnObjectsChangesGoOutAtMostFiveTimesASecondAndOnlyWhenTheyA
     EXPECT_EQ(ListReceived(GetOwnStatueId()), (std::vector<std::string>{"10=GoBack"}));
 }
 
+// With the game held still, so that a unit that falls stays on the field to be looked at.
+TEST_F(PeerDuelTest, TheOpponentMovesNeitherThePlayersUnitsNorAStatueNorTheFallen) {
+    SendUnit({{DuelField::ENTITY_TYPE, static_cast<int>(EntityType::kSword)},
+              {DuelField::FACTION_TYPE, static_cast<int>(FactionType::kEnemy)},
+              {DuelField::ENTITY_ID, "PUPPET02"}});
+    Settle();
+    ASSERT_TRUE(Hub().IsInDictionary("PUPPET02"));
+    const auto identities = rt::SceneRoot().FindAllInTree<EntityPvp>();
+    const auto own = std::ranges::find_if(identities, [](const EntityPvp* identity) {
+        return identity->IsSimulatedHere() && identity->movePvp && identity->IsAlive();
+    });
+    ASSERT_NE(own, identities.end());
+    const std::string statueId = "Statue" + std::to_string(peer.GetMySelf()->id);
+    ASSERT_TRUE(Hub().IsInDictionary(statueId));
+    EntityPvp* const objects[] = {*own, Hub().GetEntity(statueId), Hub().GetEntity("PUPPET02")};
+    std::vector<rt::Vec3> places;
+    for (const EntityPvp* object : objects) places.push_back(object->GetNode().position);
+    const bool ownFacing = (*own)->movePvp->IsFaceToForward();
+
+    rt::GetClock().timeScale = 0;
+    const auto away = [](rt::Vec3 place) {
+        return Entry(DuelCommand::UPDATE_POSITION, {{DuelField::VECTOR3, net::Array{place.x + 3, place.y, place.z}}});
+    };
+    SendBundle((*own)->GetEntityID(),
+               {away(places[0]), Entry(DuelCommand::UPDATE_FACE_TO, {{DuelField::FACE_TO, !ownFacing}})});
+    SendBundle(statueId, {away(places[1])});
+    SendBundle("PUPPET02", {Entry(DuelCommand::UPDATE_POSITION),
+                            Entry(DuelCommand::TAKE_DAME, {{DuelField::DAMAGE, 1e9f}}), away(places[2])});
+    Settle();
+
+    EXPECT_FALSE(objects[2]->IsAlive());
+    for (std::size_t index = 0; index < places.size(); ++index) {
+        EXPECT_EQ(objects[index]->GetNode().position, places[index]) << objects[index]->GetEntityID();
+    }
+    EXPECT_EQ((*own)->movePvp->IsFaceToForward(), ownFacing);
+    rt::GetClock().timeScale = 1;
+}
+
 TEST_F(PeerDuelTest, TheHubsSpareToolsFindUnitsByIdDrawNewIdsAndKeepALog) {
     const EntityPvp* statue = Hub().GetEntity(GetOwnStatueId());
     ASSERT_TRUE(statue);

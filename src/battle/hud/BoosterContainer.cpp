@@ -165,6 +165,7 @@ void BoosterContainer::HastenTraining() const {
 
     std::string names;
     for (Engine::Creating* timer : level.GetNode().FindAllInTree<Engine::Creating>()) {
+        // The player's booster is the player's alone: given to every timer, it hastened the enemy's training too.
         if (!timer->IsAlly) continue;
         timer->Reduce = reduction;
         names += (names.empty() ? "" : ",") + timer->GetNode().name;
