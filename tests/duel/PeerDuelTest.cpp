@@ -571,7 +571,11 @@ TEST_F(PeerDuelTest, TheFacingThatIsSentIsTheOneThatTheUnitHasOnBothSides) {
     mover.StopMoving();
     mover.FaceToHome();
     const bool facing = mover.IsFaceToForward();
+    // What was sent before has arrived, while the game stands still.
+    rt::GetClock().timeScale = 0;
+    Settle();
     peer.responses.clear();
+    rt::GetClock().timeScale = 1;
     own.AnimationFall();
     ASSERT_EQ(own.Get<Engine::RigAnimation>().GetCurrentAnimation(), kFall);
     mover.FaceToEnemy();
