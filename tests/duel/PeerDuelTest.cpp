@@ -399,6 +399,15 @@ TEST_F(UnstartedDuelTest, TheBeginDialogsWayOutLeavesTheRoomAndTheNextVisitFinds
 
 TEST_F(UnstartedDuelTest, AnOpponentGoneBeforeTheStartSendsThePlayerBackToTheQueue) {
     peer.LeaveRoom();
+    // The game stands still until the server has answered the peer after its leave: by then the news is on its way to
+    // the game, ahead of anything that the duel's screen could see. On a loaded machine the game would otherwise reach
+    // its begin dialog first, and win when the news comes.
+    peer.StartLagMonitor(1000);
+    const double deadline = rt::Clock::SteadySeconds() + 60;
+    for (std::optional<net::Event> next; !(next && std::holds_alternative<event::PingPong>(*next));) {
+        if (rt::Clock::SteadySeconds() > deadline) throw std::runtime_error("Never came: the peer's round trip");
+        if (!(next = peer.NextEvent())) std::this_thread::sleep_for(1ms);
+    }
     RunUntilScene(SceneNames::kDuel);
     RunUntilTrue("the notice", [] { return IsVisible("OpponentExit"); });
     EXPECT_FALSE(IsVisible("DialogBeginGamePvP"));
