@@ -1,5 +1,7 @@
 #include "server/DuelRoom.hpp"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <utility>
 
@@ -15,6 +17,8 @@ using Tolvane::DuelField;
 
 constexpr int kAlly = 1;
 constexpr int kEnemy = 2;
+/// What even the smallest relayed frame counts as, so that a flood of tiny orders is bounded too.
+constexpr std::size_t kLeastRelayedBytes = 256;
 
 /// What an honest game keeps in its memory for each id that it has announced, and a little more.
 constexpr std::size_t kBytesPerAnnouncedId = 64;
@@ -50,6 +54,7 @@ std::string_view FindFault(const net::Object& unit) {
 
 DuelRoom::DuelRoom(net::Room settings, Budget& budget)
     : settings_(std::move(settings)),
+      budget_(budget),
       seats_{Seat(budget), Seat(budget)},
       announcedClaim_(budget, kMostAnnouncedIds * kBytesPerAnnouncedId) {}
 
@@ -148,8 +153,13 @@ void DuelRoom::Introduce(Peer& sender, std::string_view frame) {
 
     std::string id = unit.Get<std::string>(DuelField::ENTITY_ID);
     if (announcedIds_.contains(id)) return sender.Drop("announced a unit under an id that is taken");
-    if (!announcedClaim_.Resize((announcedIds_.size() + 1) * kBytesPerAnnouncedId)) {
-        return sender.Drop("announced more units than a duel can hold");
+    switch (announcedClaim_.Resize((announcedIds_.size() + 1) * kBytesPerAnnouncedId)) {
+        case Claim::Refusal::kNone:
+            break;
+        case Claim::Refusal::kOverLimit:
+            return sender.Drop("announced more units than a duel can hold");
+        case Claim::Refusal::kOverBudget:
+            return sender.Drop(budget_.DescribeShortage("the ids of its units"));
     }
     announcedIds_.insert(std::move(id));
     Forward(sender, OpponentOf(sender), frame);
@@ -157,11 +167,22 @@ void DuelRoom::Introduce(Peer& sender, std::string_view frame) {
 
 void DuelRoom::Forward(Peer& sender, Seat& recipient, std::string_view frame) {
     if (!recipient.peer) return;
-    if (recipient.listening) return recipient.peer->SendFrame(frame);
-    if (!recipient.claim.Resize(recipient.held.size() + frame.size())) {
-        return sender.Drop("sent too much before its opponent was ready");
+    // A flood costs the flooder. Unbounded, it would cost the reader, which falls behind and is dropped for not
+    // reading.
+    if (!sender.relayed.Take(std::max(frame.size(), kLeastRelayedBytes))) {
+        return sender.Drop(
+            fmt::format("sent its opponent more than {} KiB a second", sender.relayed.GetBytesPerSecond() >> 10));
     }
-    recipient.held += frame;
+    if (recipient.listening) return recipient.peer->SendFrame(frame);
+    switch (recipient.claim.Resize(recipient.held.size() + frame.size())) {
+        case Claim::Refusal::kNone:
+            recipient.held += frame;
+            return;
+        case Claim::Refusal::kOverLimit:
+            return sender.Drop("sent too much before its opponent was ready");
+        case Claim::Refusal::kOverBudget:
+            return sender.Drop(budget_.DescribeShortage("what its opponent was not ready for"));
+    }
 }
 
 std::string DuelRoom::TakeHeld(Seat& seat) {

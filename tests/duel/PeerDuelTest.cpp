@@ -707,5 +707,24 @@ TEST_F(PeerDuelTest, TheHubsSpareToolsFindUnitsByIdDrawNewIdsAndKeepALog) {
     EXPECT_EQ(lines[1][DuelField::ENTITY_ID].AsString(), "B");
 }
 
+TEST_F(PeerDuelTest, AnOpponentThatFloodsTheRelayIsDroppedAndThePlayerWins) {
+    // Bundles of 8 KB for units that do not exist, 2 MiB of them at once: twice what the server relays at once.
+    net::Array wrappers;
+    for (int unit = 0; unit < 200; ++unit) {
+        const net::Array entries{
+            Entry(DuelCommand::UPDATE_POSITION, {{DuelField::VECTOR3, net::Array{1.0f, 2.0f, 0.0f}}})};
+        wrappers.emplace_back(net::Object{{DuelField::ENTITY_ID, fmt::format("NOBODY{:02}", unit % 100)},
+                                          {DuelField::BUNDLE_LIST_OBJECT, entries}});
+    }
+    const net::Object bundle{{DuelField::BUNDLE_LIST_OBJECT, wrappers},
+                             {DuelField::COMMAND, std::string(DuelCommand::SEND_BUNDLE)}};
+    for (int count = 0; count < 256; ++count) peer.SendToRoom(DuelCommand::SEND_BUNDLE, bundle);
+    peer.Await(*this, "the flooder's fall", [this] { return !peer.IsConnected(); });
+
+    RunUntilTrue("the victory", [] { return IsVisible("DialogVictoryPvp"); });
+    EXPECT_FALSE(IsVisible("DialogLostConnectionPVP"));
+    EXPECT_TRUE(GameServerConnection::Connection()->IsConnected());
+}
+
 }  // namespace
 }  // namespace Tolvane
