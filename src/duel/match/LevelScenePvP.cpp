@@ -182,19 +182,31 @@ void LevelScenePvP::StartGame() {
     if (dialogBeginGame) dialogBeginGame->OnClickOutSide();
 }
 
-void LevelScenePvP::SpawnEntity(const event::ExtensionResponse& response) const {
+void LevelScenePvP::SpawnEntity(const event::ExtensionResponse& response) {
     const std::optional<std::string> id = DuelDataHelper::GetEntityID(response.params);
     const std::optional<EntityType> type = DuelDataHelper::GetEntityType(response.params);
     const std::optional<FactionType> faction = DuelDataHelper::GetFactionType(response.params);
 
-    // Only the server adds to the player's own army.
+    // Only the server adds to the player's own army. The opponent names its units as only a player does, so that it
+    // can never take the id of a unit that the server hands out, nor a statue's.
     const bool isFromServer = response.cmd == DuelCommand::SPAWN_ENTITY;
     const bool hasSide = faction == FactionType::kEnemy || (faction == FactionType::kAlly && isFromServer);
-    if (id && type && hasSide) {
-        levelViewPvp->CreateEntityFromServer(*id, *type, *faction);
-    } else {
+    const bool isIdAllowed = id && (isFromServer || ClientMadeId::Fits(*id));
+    if (!isIdAllowed || !type || !hasSide) {
         rt::log::Warning("Dropped a unit without a valid id, type or side");
+        return;
     }
+    if (faction == FactionType::kEnemy && IsOpponentArmyFull()) return;
+    levelViewPvp->CreateEntityFromServer(*id, *type, *faction);
+}
+
+bool LevelScenePvP::IsOpponentArmyFull() {
+    const int most = kOpponentUnitsPerPlace * levelViewPvp->GetMaxSoldier();
+    if (EntityPvpManager::Instance()->CountOpponentUnits() < most) return false;
+    if (!std::exchange(hasRefusedUnits_, true)) {
+        rt::log::Warning("Refused the opponent's units beyond {}, more than any army can field", most);
+    }
+    return true;
 }
 
 void LevelScenePvP::FollowEnemyOrder(const net::Object& params) const {
