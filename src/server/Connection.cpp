@@ -14,7 +14,10 @@ Connection::Connection(asio::ip::tcp::socket socket, Zone& zone, Census& census,
       census_(census),
       group_(std::move(group)),
       unreadClaim_(zone.GetBudget(), net::kLengthBytes + net::kLargestFrame),
-      unsentClaim_(zone.GetBudget(), zone.GetMostUnsentBytes()) {}
+      unsentClaim_(zone.GetBudget(), zone.GetMostUnsentBytes()) {
+    origin = group_.to_string();
+    census_.Count(group_, *this);
+}
 
 void Connection::Start() {
     net::TuneForPlay(socket_);
