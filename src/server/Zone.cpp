@@ -132,6 +132,8 @@ void Zone::Login(Peer& peer, const net::Message& request) {
         peer.SendFrame(list);
     }
     peer.Send({Op::LoggedIn, 0, {}, peer.user.ToObject()});
+    // Guests are latency probes and the load test's players, who find their rooms in the list; only a named player
+    // asks for a match, so only a named player is joined to the lobby.
     if (!peer.isGuest) JoinLobby(peer);
 }
 
