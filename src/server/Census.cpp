@@ -5,16 +5,6 @@
 #include <algorithm>
 
 namespace server {
-namespace {
-
-using namespace std::chrono_literals;
-
-constexpr auto kQuietTime = 1min;
-/// Beyond this many addresses refused within a minute, the rest of them go unlogged until some of those are older.
-constexpr std::size_t kMostRemembered = 4096;
-
-}  // namespace
-
 asio::ip::address Census::GroupOf(const asio::ip::address& address) {
     if (!address.is_v6()) return address;
     const asio::ip::address_v6 v6 = address.to_v6();
@@ -82,18 +72,13 @@ void Census::Resized(const asio::ip::address& group, std::size_t before) {
 }
 
 void Census::LogRefusal(const asio::ip::address& group, std::string_view why) {
-    const Clock::time_point now = Clock::now();
-    if (const auto found = lastLogged_.find(group); found != lastLogged_.end()) {
-        if (now - found->second < kQuietTime) return;
-        lastLogged_.erase(found);
-    }
-    if (lastLogged_.size() >= kMostRemembered) {
-        std::erase_if(lastLogged_, [now](const auto& entry) { return now - entry.second >= kQuietTime; });
-        if (lastLogged_.size() >= kMostRemembered) return;
-    }
-    lastLogged_.emplace(group, now);
-    const std::string from = group.is_v6() ? group.to_string() + "/64" : group.to_string();
-    spdlog::warn("Refused a connection from {}: {}; further refusals there go unlogged for a minute", from, why);
+    if (!refusals_.Allows(group)) return;
+    spdlog::warn("Refused a connection from {}: {}; further refusals there go unlogged for a minute", Describe(group),
+                 why);
+}
+
+std::string Census::Describe(const asio::ip::address& group) {
+    return group.is_v6() ? group.to_string() + "/64" : group.to_string();
 }
 
 }  // namespace server

@@ -83,9 +83,11 @@ void Connection::Write() {
 
 void Connection::Drop(std::string_view reason) {
     if (!socket_.is_open()) return;
-    std::error_code ignored;
-    spdlog::warn("Dropped {} (user {}): it {}", socket_.remote_endpoint(ignored).address().to_string(), user.id,
-                 reason);
+    if (census_.drops.Allows(group_)) {
+        std::error_code ignored;
+        spdlog::warn("Dropped {} (user {}): it {}; further drops there go unlogged for a minute",
+                     socket_.remote_endpoint(ignored).address().to_string(), user.id, reason);
+    }
     Close();
 }
 

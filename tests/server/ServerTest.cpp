@@ -12,6 +12,7 @@
 #include "net/Client.hpp"
 #include "net/DuelProtocol.hpp"
 #include "server/Census.hpp"
+#include "server/Hush.hpp"
 #include "server/Zone.hpp"
 #include "support/LocalServer.hpp"
 
@@ -335,7 +336,8 @@ TEST_F(ServerTest, AFewAddressesCannotCrowdOutTheOthersAndAreToldOnceAMinute) {
         served.push_back(newcomers.emplace_back(io, server->GetPort(), from).IsServed());
     }
     EXPECT_THAT(served, testing::ElementsAre(true, true, false));
-    EXPECT_THAT(log.Containing("gave way, as the server was full"), testing::SizeIs(2));
+    // Both from one address, within a minute.
+    EXPECT_THAT(log.Containing("gave way, as the server was full"), testing::SizeIs(1));
     EXPECT_THAT(log.Containing("Refused a connection from 127.0.0.7: the server holds its most, 5"),
                 testing::SizeIs(1));
     served.clear();
@@ -343,6 +345,31 @@ TEST_F(ServerTest, AFewAddressesCannotCrowdOutTheOthersAndAreToldOnceAMinute) {
     EXPECT_THAT(served, testing::ElementsAre(true, false, false, false, false));
     ann.ExpectSilence();
     EXPECT_TRUE(second.IsServed());
+}
+
+TEST_F(ServerTest, AnAddressWhoseConnectionsMisbehaveFillsNoMoreThanALineAMinute) {
+    asio::io_context io;
+    for (const char* from : {"127.0.0.8", "127.0.0.8", "127.0.0.8", "127.0.0.9"}) {
+        BareSocket socket(io, server->GetPort(), from);
+        asio::write(socket, asio::buffer(std::string("\0\0\0\1\xc1", 5)));
+        char byte = 0;
+        EXPECT_THROW(socket.read_some(asio::buffer(&byte, 1)), std::system_error);
+    }
+    EXPECT_THAT(log.Containing("Dropped 127.0.0.8"), testing::SizeIs(1));
+    EXPECT_THAT(log.Containing("Dropped 127.0.0.9"), testing::SizeIs(1));
+}
+
+TEST(HushTest, LetsOneLineAMinuteThroughForEachAddress) {
+    Hush hush;
+    const auto start = Hush::Clock::now();
+    const auto first = asio::ip::make_address("127.0.0.1");
+    const auto second = asio::ip::make_address("::1");
+    const std::tuple<asio::ip::address, std::chrono::seconds, bool> lines[] = {
+        {first, 0s, true}, {first, 59s, false}, {second, 59s, true}, {first, 60s, true}, {second, 61s, false},
+    };
+    for (const auto& [address, after, allowed] : lines) {
+        EXPECT_EQ(hush.Allows(address, start + after), allowed) << address << " after " << after.count() << " s";
+    }
 }
 
 TEST_F(ServerTest, APeerThatFindsTheMemorySpentIsToldSo) {
