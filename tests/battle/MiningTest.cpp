@@ -2,6 +2,7 @@
 
 #include "battle/RoleTest.hpp"
 #include "engine/Hosts.hpp"
+#include "engine/components/BeatenComponent.hpp"
 #include "engine/components/Move.hpp"
 #include "engine/components/Whereabouts.hpp"
 #include "engine/entities/Mine.hpp"
@@ -172,6 +173,28 @@ TEST_F(MiningTest, AMinerWhoRetreatsIntoTheRearAreaStopsAndCallsTheBowmenTwice) 
     RunSeconds(2);
     EXPECT_TRUE(miner->Get<Move>().IsStanding());
     EXPECT_EQ(stoodInRear.size(), 2u);
+}
+
+// Reaching the rear area stops a miner who walks, but not one who flies there from a throw: he flies as far as one
+// thrown the same way in the open field.
+TEST_F(MiningTest, AMinerThrownIntoTheRearAreaFliesAsFarAsInTheOpen) {
+    const auto flight = [this](float from) {
+        const auto miner = AddMiner(kAlly);
+        miner->GetNode().position = {from, 2, 2};
+        RunFrames();
+        miner->Get<BeatenComponent>().Thrown({from - 4, 2, 0});
+        EXPECT_TRUE(RunUntil([&] { return !miner->Get<Move>().IsThrown(); }));
+        const float flown = from - miner->GetPosition().x;
+        const bool endsInRearArea = miner->Get<Whereabouts>().touchesRearArea;
+        miner->KillMe();
+        RunFrames();
+        return std::pair{flown, endsInRearArea};
+    };
+    const auto [inTheOpen, openEndsInRearArea] = flight(22);
+    const auto [intoTheRear, rearEndsInRearArea] = flight(10);
+    ASSERT_FALSE(openEndsInRearArea);
+    ASSERT_TRUE(rearEndsInRearArea);
+    EXPECT_NEAR(intoTheRear, inTheOpen, 0.2f);
 }
 
 TEST_F(MiningTest, TheBoosterMultipliesTheDiggingWhileItLasts) {

@@ -39,12 +39,14 @@ TEST_F(BoosterPanelTest, DescriptionsTakeTheirNumbersFromTheRightEffects) {
                                   .Elements = {{.Amount = 11, .TimeEffect = 22}, {.Amount = 33, .TimeEffect = 44}}};
     for (const auto& [type, seconds] : {std::pair{BoosterType::kStatueTurret, 44}, {BoosterType::kRainArrow, 22}}) {
         booster.Type = type;
-        EXPECT_EQ(DialogBooster::GetDescription(booster), rt::Localize(booster.Description, 11, seconds));
+        EXPECT_EQ(DialogBooster::GetDescription(booster).Resolve(),
+                  rt::Localize(booster.Description, 11, seconds).Resolve());
     }
 
     const Engine::DefaultBoosterManager table;
     for (int index = 0; index <= static_cast<int>(BoosterType::kTraining); ++index) {
-        const std::string text = DialogBooster::GetDescription(table.GetBooster(static_cast<BoosterType>(index)));
+        const std::string text =
+            DialogBooster::GetDescription(table.GetBooster(static_cast<BoosterType>(index))).Resolve();
         EXPECT_EQ(text.find_first_of("{_"), std::string::npos) << text;
         EXPECT_EQ(text.find(" 0 "), std::string::npos) << text;
     }

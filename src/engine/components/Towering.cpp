@@ -48,6 +48,8 @@ rt::Vec3 Towering::GetShootPosition() const {
 
 bool Towering::IsWait() const { return Get<ArcherTower>().IsWait; }
 
+// The watch begins again with this walk after every fight: a bowman who is at his slot already would break into a
+// run for a step, and turn back to idle, each time.
 void Towering::MoveToDefensePosition(const rt::TreeTask& task) {
     State = TowerState::kDefense;
     auto& move = Get<Move>();
@@ -74,7 +76,11 @@ bool Towering::StopCurrentAction() {
 void Towering::Retreat(const rt::TreeTask& task) {
     GetEntityManager()->LevelCallback.DeactiveArcherTower(Get<FactionComponent>().GetFaction());
     State = TowerState::kRetreat;
+    // The whole fight ends, and the other player is told: his copy of a bowman whose bow was only lowered here went on
+    // loosing arrows from the tower, and then all the way home.
     StopFighting();
+    // One called back before he has left the rear area meets no edge of it that would stop him: walking home, he
+    // would walk off the field.
     if (Get<Whereabouts>().touchesRearArea) {
         ReachRearArea();
     } else {

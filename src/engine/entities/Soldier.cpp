@@ -286,7 +286,8 @@ void Soldier::AnimationRelax() {
 
 void Soldier::AnimationFall() {
     auto& move = Get<Move>();
-    // One who is knocked down does not slide on; his tree sets him walking again when he is up.
+    // One who is knocked down does not slide on; his tree sets him walking again when he is up. One who is still in
+    // the air from a throw lands first: stopped there, he dropped where he was struck, short of where he was thrown.
     if (!move.IsThrown() && PerformIfKnown(ActionAnimation::kFall, {.onEnd = ThenIdle()})) move.SetVelocity({});
 }
 

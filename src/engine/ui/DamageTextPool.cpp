@@ -2,6 +2,7 @@
 
 #include "runtime/core/Global.hpp"
 #include "runtime/render/WorldText.hpp"
+#include "runtime/text/Locale.hpp"
 #include "runtime/tween/Tween.hpp"
 
 namespace Tolvane::Engine {
@@ -73,7 +74,7 @@ void DamageTextPool::ReturnObject(rt::Node& text) const {
 
 void DamageTextPool::Float(rt::Node& text, int value) {
     auto& label = text.Get<rt::WorldText>();
-    label.text = std::to_string(value);
+    label.text = rt::Readable("{0}", value).Resolve();
     text.scale = {1, 1};
 
     rt::Sequence(text).Then(rt::tween::Scale(text, 0.75f, 0.2f)).Then(rt::tween::Scale(text, 0.0f, 0.5f));

@@ -12,6 +12,7 @@
 #include "foundation/player/StoreManager.hpp"
 #include "foundation/rewards/BoosterPackDataManager.hpp"
 #include "foundation/services/ServiceLocator.hpp"
+#include "foundation/utils/Saturating.hpp"
 #include "foundation/utils/TaskExtensions.hpp"
 #include "foundation/utils/Time.hpp"
 #include "menus/boosters/DialogBooster.hpp"
@@ -20,6 +21,7 @@
 #include "monetisation/purchases/IapManager.hpp"
 #include "runtime/core/Log.hpp"
 #include "runtime/scene/Scenes.hpp"
+#include "runtime/text/Locale.hpp"
 
 namespace Tolvane {
 namespace {
@@ -149,15 +151,15 @@ void DialogStarterPack::FillTexts() {
     const Engine::DefaultBoosterManager boosterManager;
     int worth = 0;
     for (std::size_t slot = 0; slot < rewards.size(); ++slot) {
-        rewardAmounts.at(slot)->SetText(rt::Format("x{0}", rewards[slot].amount));
+        rewardAmounts.at(slot)->SetText(rt::Readable("x{0}", rewards[slot].amount));
         worth += rewards[slot].amount * boosterManager.GetBooster(rewards[slot].type).Price;
     }
-    valueText->SetText(std::to_string(worth));
+    valueText->SetText(rt::Readable("{0}", worth));
 }
 
 void DialogStarterPack::UpdateEndTimeText() {
     const double seconds = (packDataManager->GetEndTime() - rt::DateTime::Now()).TotalSeconds();
-    timeRemain->SetText(Epoch::GetDateString(static_cast<int>(std::clamp(seconds, 0.0, 1e9))));
+    timeRemain->SetText(Epoch::GetDateString(std::max(SaturatingInt(seconds), 0)));
 }
 
 void DialogStarterPack::OnBuy() {
