@@ -17,6 +17,7 @@
 #include "duel/match/ResultDialogsPvp.hpp"
 #include "duel/protocol/DuelDataHelper.hpp"
 #include "duel/sync/EntityPvpManager.hpp"
+#include "engine/entities/Statue.hpp"
 #include "foundation/audio/AudioManager.hpp"
 #include "foundation/scenes/PrefabManager.hpp"
 #include "foundation/scenes/SceneLoader.hpp"
@@ -101,7 +102,14 @@ void LevelScenePvP::LoadLevel() {
     SetUpSceneCallBack();
 }
 
-void LevelScenePvP::LoadBackground() { InstantiateBackground(BackgroundLayers, kBackground); }
+void LevelScenePvP::LoadBackground() {
+    InstantiateBackground(BackgroundLayers, kBackground);
+    // The second player's army starts on the right, beneath the standards that the field flies for the enemy.
+    const LevelViewPvp& view = *levelViewPvp;
+    if (view.AllyStatue->GetNode().position.x > view.EnemyStatue->GetNode().position.x) {
+        ExchangeStandards(BackgroundLayers);
+    }
+}
 
 void LevelScenePvP::SetMenuSoldier() {
     for (const auto& button : createButtons) button->GetNode().SetActive(true);
