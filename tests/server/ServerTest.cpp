@@ -249,6 +249,36 @@ TEST_F(ServerTest, MisbehavingCostsOnlyThatConnection) {
     bob.Next<event::UserExitRoom>();
 }
 
+// A player may add units only to its own army, and only under ids of a player's making that nobody uses yet: an id that
+// the server hands out, or one that the opponent has given, would take the opponent's next unit with that id.
+TEST_F(ServerTest, UnitsComeOnlyForTheSendersOwnArmyUnderIdsOfItsOwn) {
+    const auto unit = [](std::string id) {
+        return Object{{"c", 2}, {"h", 2}, {"d", Array{1.0f, 2.0f, 0.0f}}, {"g", std::move(id)}, {"a", "6"}};
+    };
+    const std::pair<std::string, Object> offences[] = {
+        {"6", unit("u5")},
+        {"6", unit("ABC")},
+        {"6", unit("abcdefgh")},
+        {"6", unit("BOBS0001")},
+        {"6", unit("ANNS0001").Put("h", 1)},
+        {"6", unit("ANNS0001").Put("c", "2")},
+        {"6", unit("ANNS0001").Put("d", Array{1.0f, 2.0f})},
+        {"6", unit("ANNS0001").Put("a", "17")},
+        {"5", {{"c", 6}, {"h", 2}}},
+    };
+    for (const auto& [command, offence] : offences) {
+        auto [ann, bob] = Match();
+        ann.SendToRoom("6", unit("ANNS0002"));
+        bob.SendToRoom("6", unit("BOBS0001"));
+        EXPECT_TRUE(ann.NextResponse("6") == unit("BOBS0001"));
+        ann.SendToRoom(command, offence);
+        ann.Next<event::ConnectionLost>();
+        // Bob hears of the unit that was sound, and then that Ann has gone.
+        EXPECT_TRUE(bob.NextResponse("6") == unit("ANNS0002"));
+        bob.Next<event::UserExitRoom>();
+    }
+}
+
 TEST_F(ServerTest, WhatIsHeldAndWhatIsUnreadAreBounded) {
     auto [ann, bob] = Match();
     for (int count = 0; count < 4; ++count) ann.SendToRoom("17", {{"x", std::string(100'000, 'x')}});
