@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <cstddef>
 #include <string_view>
 
 // The words that the game and its server both have to know. docs/duel.md tells how they are used.
@@ -56,6 +58,18 @@ struct DuelField {
     static constexpr std::string_view LOGIN_CODE = "lc";
     static constexpr std::string_view CP = "cp";
     static constexpr std::string_view VERSION_CODE = "version_code";
+};
+
+/// The ids that a game gives the units that it announces itself with "6". They can never be one that the server hands
+/// out with "5", which begin with a small "u", nor a statue's, which begins "Statue".
+struct ClientMadeId {
+    static constexpr std::string_view kLetters = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    static constexpr std::size_t kLength = 8;
+
+    static constexpr bool Fits(std::string_view id) {
+        return id.size() == kLength &&
+               std::ranges::all_of(id, [](char letter) { return kLetters.find(letter) != std::string_view::npos; });
+    }
 };
 
 }  // namespace Tolvane

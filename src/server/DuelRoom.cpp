@@ -11,6 +11,7 @@ namespace server {
 namespace {
 
 using net::Op;
+using Tolvane::ClientMadeId;
 using Tolvane::DuelCommand;
 using Tolvane::DuelField;
 
@@ -19,15 +20,43 @@ constexpr int kEnemy = 2;
 /// What even the smallest relayed frame counts as, so that a flood of tiny orders is bounded too.
 constexpr std::size_t kLeastRelayedBytes = 256;
 
+/// What an honest game keeps in its memory for each id that it has announced, and a little more.
+constexpr std::size_t kBytesPerAnnouncedId = 64;
+
 bool IsRelayed(std::string_view command) {
-    return command == DuelCommand::SEND_BUNDLE || command == DuelCommand::CREATE_ENTITY_FROM_CLIENT ||
-           command == DuelCommand::CHANGE_CONTROL_COMMAND || command == DuelCommand::SEND_NAME;
+    return command == DuelCommand::SEND_BUNDLE || command == DuelCommand::CHANGE_CONTROL_COMMAND ||
+           command == DuelCommand::SEND_NAME;
+}
+
+bool IsPlace(const net::Value& value) {
+    const auto* axes = value.As<net::Array>();
+    return axes && axes->size() == 3 &&
+           std::ranges::all_of(*axes, [](const net::Value& axis) { return axis.As<float>(); });
+}
+
+/// What is wrong with a "6": it has to have the shape that the game sends, for the opponent's side of the field, under
+/// an id that only a game makes.
+std::string_view FindFault(const net::Object& unit) {
+    const auto* id = unit.Find<std::string>(DuelField::ENTITY_ID);
+    if (!id || !ClientMadeId::Fits(*id)) return "announced a unit under an id that is not a player's to give";
+    if (!unit.Find<int>(DuelField::ENTITY_TYPE) || unit.Get<int>(DuelField::FACTION_TYPE) != kEnemy) {
+        return "announced a unit without a kind, or not for its own army";
+    }
+    const net::Value* place = unit.Find(DuelField::VECTOR3);
+    if ((place && !IsPlace(*place)) ||
+        unit.Get<std::string>(DuelField::COMMAND) != DuelCommand::CREATE_ENTITY_FROM_CLIENT) {
+        return "announced a unit in a malformed message";
+    }
+    return {};
 }
 
 }  // namespace
 
 DuelRoom::DuelRoom(net::Room settings, Budget& budget)
-    : settings_(std::move(settings)), budget_(budget), seats_{Seat(budget), Seat(budget)} {}
+    : settings_(std::move(settings)),
+      budget_(budget),
+      seats_{Seat(budget), Seat(budget)},
+      announcedClaim_(budget, kMostAnnouncedIds * kBytesPerAnnouncedId) {}
 
 net::Room DuelRoom::Describe() const {
     net::Room room = settings_;
@@ -73,6 +102,8 @@ void DuelRoom::OnRequest(Peer& sender, std::string_view command, std::string_vie
 
     if (IsRelayed(command)) {
         Forward(sender, OpponentOf(sender), frame);
+    } else if (command == DuelCommand::CREATE_ENTITY_FROM_CLIENT) {
+        Introduce(sender, frame);
     } else if (command == DuelCommand::SPAWN_ENTITY) {
         Spawn(sender, frame);
     } else if (command == DuelCommand::READY_GAME_SCENE) {
@@ -102,7 +133,9 @@ void DuelRoom::Spawn(Peer& sender, std::string_view frame) {
     const net::Object request = net::Decode(frame).value().data;
     const int* type = request.Find<int>(DuelField::ENTITY_TYPE);
     const int faction = request.Get<int>(DuelField::FACTION_TYPE);
-    if (!type || (faction != kAlly && faction != kEnemy)) return sender.Drop("asked for a unit without type or side");
+    if (!type) return sender.Drop("asked for a unit without a kind");
+    // Nothing in a duel calls up units for the opponent, whose own game raises its army.
+    if (faction != kAlly) return sender.Drop("asked for a unit that is not for its own army");
 
     // In lower case, which the ids that clients make themselves never are.
     const std::string id = "u" + std::to_string(++spawned_);
@@ -112,6 +145,24 @@ void DuelRoom::Spawn(Peer& sender, std::string_view frame) {
     };
     sender.SendFrame(answer(faction));
     Forward(sender, OpponentOf(sender), answer(faction == kAlly ? kEnemy : kAlly));
+}
+
+void DuelRoom::Introduce(Peer& sender, std::string_view frame) {
+    const net::Object unit = net::Decode(frame).value().data;
+    if (const std::string_view fault = FindFault(unit); !fault.empty()) return sender.Drop(fault);
+
+    std::string id = unit.Get<std::string>(DuelField::ENTITY_ID);
+    if (announcedIds_.contains(id)) return sender.Drop("announced a unit under an id that is taken");
+    switch (announcedClaim_.Resize((announcedIds_.size() + 1) * kBytesPerAnnouncedId)) {
+        case Claim::Refusal::kNone:
+            break;
+        case Claim::Refusal::kOverLimit:
+            return sender.Drop("announced more units than a duel can hold");
+        case Claim::Refusal::kOverBudget:
+            return sender.Drop(budget_.DescribeShortage("the ids of its units"));
+    }
+    announcedIds_.insert(std::move(id));
+    Forward(sender, OpponentOf(sender), frame);
 }
 
 void DuelRoom::Forward(Peer& sender, Seat& recipient, std::string_view frame) {

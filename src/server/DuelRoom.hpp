@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <unordered_set>
 
 #include "server/Budget.hpp"
 #include "server/Peer.hpp"
@@ -28,6 +29,8 @@ public:
 
 private:
     static constexpr std::size_t kMostHeldBytes = 256 << 10;
+    /// Far more units than the two armies of the longest duel announce with "6".
+    static constexpr std::size_t kMostAnnouncedIds = 1 << 15;
 
     struct Seat {
         explicit Seat(Budget& budget) : claim(budget, kMostHeldBytes) {}
@@ -48,6 +51,8 @@ private:
     void Announce();
     void Start();
     void Spawn(Peer& sender, std::string_view frame);
+    /// Relays a "6" that is sound, and drops its sender otherwise.
+    void Introduce(Peer& sender, std::string_view frame);
     void Forward(Peer& sender, Seat& recipient, std::string_view frame);
     static std::string TakeHeld(Seat& seat);
 
@@ -57,6 +62,9 @@ private:
     bool announced_ = false;
     bool started_ = false;
     std::uint64_t spawned_ = 0;
+    /// Every id that either player has announced, so that neither can take one that the other uses.
+    std::unordered_set<std::string> announcedIds_;
+    Claim announcedClaim_;
 };
 
 }  // namespace server

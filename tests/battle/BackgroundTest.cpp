@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 
 #include "battle/scenery/Backgrounds.hpp"
+#include "battle/scenery/SceneryLayer.hpp"
 #include "battle/scenery/SceneryReader.hpp"
 #include "runtime/json/Json.hpp"
 #include "runtime/render/Camera.hpp"
@@ -85,6 +86,35 @@ TEST_F(BackgroundTest, TheGroundStaysAndFartherLayersKeepUpWithTheCameraMore) {
     for (std::size_t depth = 1; depth < parents.size(); ++depth) {
         EXPECT_GT(travelOf(depth).x, travelOf(depth - 1).x);
         EXPECT_GT(travelOf(depth).y, travelOf(depth - 1).y);
+    }
+}
+
+TEST_F(BackgroundTest, TheSecondPlayersStandardsStandAtTheRightEnd) {
+    Load(1);
+    // Where each side's standards stand, from left to right.
+    const auto listStandards = [this] {
+        std::vector<std::pair<float, std::string>> standards;
+        for (const SceneryPiece& piece : parents[0]->FindInTree<SceneryLayer>()->GetPieces()) {
+            const auto* prop = std::get_if<SceneryProp>(&piece);
+            const std::string& path = prop ? prop->picture.GetPath() : std::string();
+            if (path.find("standard_") != std::string::npos) {
+                standards.emplace_back(prop->position.x, path.substr(path.rfind('_') + 1));
+            }
+        }
+        std::ranges::sort(standards);
+        return standards;
+    };
+    const auto before = listStandards();
+    ASSERT_EQ(before.size(), 4);
+    EXPECT_EQ(before.front().second, "player");
+    EXPECT_EQ(before.back().second, "enemy");
+
+    ExchangeStandards(parents);
+    const auto after = listStandards();
+    ASSERT_EQ(after.size(), before.size());
+    for (std::size_t index = 0; index < after.size(); ++index) {
+        EXPECT_EQ(after[index].first, before[index].first);
+        EXPECT_NE(after[index].second, before[index].second);
     }
 }
 

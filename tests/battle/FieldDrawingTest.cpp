@@ -7,6 +7,7 @@
 #include "battle/MatchTest.hpp"
 #include "engine/components/Health.hpp"
 #include "engine/entities/Ghost.hpp"
+#include "engine/entities/Statue.hpp"
 #include "runtime/render/WorldPass.hpp"
 #include "runtime/rig/Rig.hpp"
 
@@ -29,19 +30,34 @@ protected:
         const std::vector<const rt::Drawable*> order = rt::WorldPass().ListInOrder();
         return std::ranges::find(order, figure) - order.begin();
     }
+
+    /// Kills a swordsman standing at `place` and gives back what he leaves on the ground.
+    const rt::Node& FellAt(rt::Vec3 place) {
+        const std::vector<Engine::Ghost*> before = level->GetNode().FindAllInTree<Engine::Ghost>();
+        Engine::Entity& fallen = Spawn(EntityType::kSword, kEnemy, place);
+        RunFrames();
+        auto& health = fallen.Get<Engine::Health>();
+        health.TakeDamage(health.MaxHealth);
+        const auto findNew = [&]() -> Engine::Ghost* {
+            for (Engine::Ghost* ghost : level->GetNode().FindAllInTree<Engine::Ghost>()) {
+                if (std::ranges::find(before, ghost) == before.end()) return ghost;
+            }
+            return nullptr;
+        };
+        EXPECT_TRUE(RunUntil([&] { return findNew() != nullptr; }, 1));
+        return findNew()->GetNode();
+    }
 };
 
-TEST_F(FieldDrawingTest, TheFallenLieBeneathTheLivingWhereverTheyFall) {
-    // The swordsman who falls is nearer the viewer than the one who goes on fighting, and lower on the screen.
-    Engine::Entity& fallen = Spawn(EntityType::kSword, kEnemy, rt::Vec3(44, 0.2f));
-    const Engine::Entity& living = Spawn(EntityType::kSword, kEnemy, rt::Vec3(44, 2.5f));
-    RunFrames();
-    auto& health = fallen.Get<Engine::Health>();
-    health.TakeDamage(health.MaxHealth);
-    ASSERT_TRUE(RunUntil([&] { return level->GetNode().FindInTree<Engine::Ghost>() != nullptr; }, 1));
+TEST_F(FieldDrawingTest, TheLivingStandOverTheFallenAndTheFallenLieOverWhatTheyLieBefore) {
+    // A soldier just behind the one who falls, so close that the body on the ground reaches his feet.
+    const Engine::Entity& living = Spawn(EntityType::kSword, kEnemy, rt::Vec3(44, 0.6f));
+    const rt::Node& corpse = FellAt(rt::Vec3(44, 0.2f));
+    EXPECT_LT(PlaceOfFigure(corpse), PlaceOfFigure(living.GetNode()));
 
-    const auto* corpse = level->GetNode().FindInTree<Engine::Ghost>();
-    EXPECT_LT(PlaceOfFigure(corpse->GetNode()), PlaceOfFigure(living.GetNode()));
+    // One who falls at the foot of the enemy's statue, where attackers stand, lies over its plinth.
+    const rt::Node& atTheStatue = FellAt(level->EnemyStatue->GetNode().position + rt::Vec3(-1.5f, -1.5f));
+    EXPECT_GT(PlaceOfFigure(atTheStatue), PlaceOfFigure(level->EnemyStatue->GetNode()));
 }
 
 }  // namespace

@@ -15,18 +15,24 @@
 #include "duel/connection/GameServerConnection.hpp"
 #include "duel/gate/PvpController.hpp"
 #include "duel/gate/PvpManager.hpp"
+#include "duel/match/LevelScenePvP.hpp"
+#include "duel/match/LevelViewPvp.hpp"
 #include "duel/sync/EntityPvp.hpp"
 #include "duel/sync/EntityPvpManager.hpp"
 #include "duel/sync/MovePvp.hpp"
 #include "engine/components/FactionComponent.hpp"
 #include "engine/components/Health.hpp"
+#include "engine/components/RigAnimation.hpp"
 #include "engine/entities/Entity.hpp"
+#include "engine/entities/Soldier.hpp"
+#include "engine/manager/IEntityManager.hpp"
 #include "foundation/config/ConfigKey.hpp"
 #include "foundation/config/ConfigManager.hpp"
 #include "foundation/utils/Utils.hpp"
 #include "menus/MenuTest.hpp"
 #include "net/Client.hpp"
 #include "net/DuelProtocol.hpp"
+#include "runtime/behavior/BehaviorTree.hpp"
 #include "runtime/core/Clock.hpp"
 #include "runtime/json/Json.hpp"
 #include "runtime/os/Settings.hpp"
@@ -266,6 +272,29 @@ protected:
         return "Statue" + std::to_string(GameServerConnection::Connection()->GetMySelf()->id);
     }
 
+    static constexpr int kForgedIds = 300;
+    static constexpr int kOversizedArmy = 300;
+
+    /// What a server that relays unread would hand the game.
+    static void Deliver(std::string_view command, net::Object params) {
+        GameServerConnection::Connection()->On<event::ExtensionResponse>()({std::string(command), std::move(params)});
+    }
+
+    /// The player's own living units of that kind.
+    static std::vector<Engine::Entity*> ListOwn(EntityType type) {
+        std::vector<Engine::Entity*> units;
+        for (Engine::Entity* entity : LevelViewPvp::Instance()->entityManager->GetEntities()) {
+            const auto* faction = entity->Find<Engine::FactionComponent>();
+            if (entity->IsAlive && entity->Type == type && faction && faction->IsAlly()) units.push_back(entity);
+        }
+        return units;
+    }
+    static int CountOwn(EntityType type) { return static_cast<int>(ListOwn(type).size()); }
+    static Engine::Soldier* FindOwn(EntityType type) {
+        const auto units = ListOwn(type);
+        return units.empty() ? nullptr : dynamic_cast<Engine::Soldier*>(units.front());
+    }
+
     void SendUnit(net::Object data) {
         peer.SendToRoom(DuelCommand::CREATE_ENTITY_FROM_CLIENT,
                         std::move(data.Put(DuelField::COMMAND, std::string(DuelCommand::CREATE_ENTITY_FROM_CLIENT))));
@@ -295,26 +324,44 @@ protected:
         RunFrames(3);
     }
 
+    /// The facings in the entries for `id` in the bundles that the peer has received, in order.
+    std::vector<bool> ListFacings(const std::string& id) const {
+        std::vector<bool> facings;
+        ForEachReceived(id, [&](const net::Object& entry) {
+            const auto* data = entry.Find<net::Object>(DuelField::BUNDLE_DATA);
+            if (const bool* forward = data ? data->Find<bool>(DuelField::FACE_TO) : nullptr)
+                facings.push_back(*forward);
+        });
+        return facings;
+    }
+
     /// The commands of the entries for `id` in the bundles that the peer has received, in order.
     std::vector<std::string> ListReceived(const std::string& id) const {
         std::vector<std::string> commands;
+        ForEachReceived(id, [&](const net::Object& entry) {
+            std::string text = entry.Get<std::string>(DuelField::BUNDLE_COMMAND);
+            const auto* data = entry.Find<net::Object>(DuelField::BUNDLE_DATA);
+            if (const int* animation = data ? data->Find<int>(DuelField::ACTION_ANIMATION) : nullptr) {
+                text += "=" + std::string(rt::EnumName(static_cast<Engine::ActionAnimation>(*animation)));
+            }
+            commands.push_back(std::move(text));
+        });
+        return commands;
+    }
+
+    /// Each entry for `id` in the bundles that the peer has received, in order.
+    template <typename Visit>
+    void ForEachReceived(const std::string& id, Visit visit) const {
         for (const auto& response : peer.responses) {
             if (response.cmd != DuelCommand::SEND_BUNDLE) continue;
             for (const net::Value& wrapper : response.params.Get<net::Array>(DuelField::BUNDLE_LIST_OBJECT)) {
                 const net::Object& object = *wrapper.As<net::Object>();
                 if (object.Get<std::string>(DuelField::ENTITY_ID) != id) continue;
                 for (const net::Value& entry : object.Get<net::Array>(DuelField::BUNDLE_LIST_OBJECT)) {
-                    const net::Object& fields = *entry.As<net::Object>();
-                    std::string text = fields.Get<std::string>(DuelField::BUNDLE_COMMAND);
-                    const auto* data = fields.Find<net::Object>(DuelField::BUNDLE_DATA);
-                    if (const int* animation = data ? data->Find<int>(DuelField::ACTION_ANIMATION) : nullptr) {
-                        text += "=" + std::string(rt::EnumName(static_cast<Engine::ActionAnimation>(*animation)));
-                    }
-                    commands.push_back(std::move(text));
+                    visit(*entry.As<net::Object>());
                 }
             }
         }
-        return commands;
     }
 
     Peer peer;
@@ -352,6 +399,15 @@ TEST_F(UnstartedDuelTest, TheBeginDialogsWayOutLeavesTheRoomAndTheNextVisitFinds
 
 TEST_F(UnstartedDuelTest, AnOpponentGoneBeforeTheStartSendsThePlayerBackToTheQueue) {
     peer.LeaveRoom();
+    // The game stands still until the server has answered the peer after its leave: by then the news is on its way to
+    // the game, ahead of anything that the duel's screen could see. On a loaded machine the game would otherwise reach
+    // its begin dialog first, and win when the news comes.
+    peer.StartLagMonitor(1000);
+    const double deadline = rt::Clock::SteadySeconds() + 60;
+    for (std::optional<net::Event> next; !(next && std::holds_alternative<event::PingPong>(*next));) {
+        if (rt::Clock::SteadySeconds() > deadline) throw std::runtime_error("Never came: the peer's round trip");
+        if (!(next = peer.NextEvent())) std::this_thread::sleep_for(1ms);
+    }
     RunUntilScene(SceneNames::kDuel);
     RunUntilTrue("the notice", [] { return IsVisible("OpponentExit"); });
     EXPECT_FALSE(IsVisible("DialogBeginGamePvP"));
@@ -360,39 +416,85 @@ TEST_F(UnstartedDuelTest, AnOpponentGoneBeforeTheStartSendsThePlayerBackToTheQue
     RunUntilTrue("the queue", [] { return IsVisible("Finding"); });
 }
 
+// The server lets through only units of the right shape (see the server's tests); the game checks them again, as if
+// they had come through a server that relays them unread.
 TEST_F(PeerDuelTest, TheOpponentAddsOnlyNewUnitsOfKnownKindsToItsOwnArmy) {
     const auto sword = static_cast<int>(EntityType::kSword);
     const auto enemy = static_cast<int>(FactionType::kEnemy);
     SendUnit({{DuelField::ENTITY_TYPE, sword}, {DuelField::FACTION_TYPE, enemy}, {DuelField::ENTITY_ID, "AAAAAAAA"}});
-    SendUnit({{DuelField::ENTITY_TYPE, static_cast<int>(EntityType::kGiant)},
-              {DuelField::FACTION_TYPE, enemy},
-              {DuelField::ENTITY_ID, "AAAAAAAA"}});
-    const std::pair<const char*, net::Object> refused[] = {
-        {"no such kind",
-         {{DuelField::ENTITY_TYPE, 999}, {DuelField::FACTION_TYPE, enemy}, {DuelField::ENTITY_ID, "BBBBBBBB"}}},
-        {"a statue",
-         {{DuelField::ENTITY_TYPE, static_cast<int>(EntityType::kStatue)},
-          {DuelField::FACTION_TYPE, enemy},
-          {DuelField::ENTITY_ID, "CCCCCCCC"}}},
-        {"into the player's army",
-         {{DuelField::ENTITY_TYPE, sword},
-          {DuelField::FACTION_TYPE, static_cast<int>(FactionType::kAlly)},
-          {DuelField::ENTITY_ID, "DDDDDDDD"}}},
-        {"no side", {{DuelField::ENTITY_TYPE, sword}, {DuelField::ENTITY_ID, "EEEEEEEE"}}},
-        {"a number for the id",
-         {{DuelField::ENTITY_TYPE, sword}, {DuelField::FACTION_TYPE, enemy}, {DuelField::ENTITY_ID, 7}}},
+    Settle();
+    const auto unit = [&](net::Value id, int type = static_cast<int>(EntityType::kSword)) {
+        return net::Object{
+            {DuelField::ENTITY_TYPE, type}, {DuelField::FACTION_TYPE, enemy}, {DuelField::ENTITY_ID, id}};
     };
-    for (const auto& [what, data] : refused) SendUnit(data);
+    const std::pair<const char*, net::Object> refused[] = {
+        {"a taken id", unit("AAAAAAAA", static_cast<int>(EntityType::kGiant))},
+        {"no such kind", unit("BBBBBBBB", 999)},
+        {"a statue", unit("CCCCCCCC", static_cast<int>(EntityType::kStatue))},
+        {"into the player's army", unit("DDDDDDDD").Put(DuelField::FACTION_TYPE, static_cast<int>(FactionType::kAlly))},
+        {"no side", {{DuelField::ENTITY_TYPE, sword}, {DuelField::ENTITY_ID, "EEEEEEEE"}}},
+        {"a number for the id", unit(7)},
+        {"an id that the server gives", unit("u9")},
+        {"the player's statue's id", unit(GetOwnStatueId())},
+        {"an id of another shape", unit("ffffffff")},
+    };
+    for (const auto& [what, data] : refused) Deliver(DuelCommand::CREATE_ENTITY_FROM_CLIENT, data);
     // What the server makes of a request for no such kind.
     peer.SendToRoom(DuelCommand::SPAWN_ENTITY, {{DuelField::ENTITY_TYPE, 999}, {DuelField::FACTION_TYPE, 1}});
     Settle();
 
     ASSERT_TRUE(Hub().IsInDictionary("AAAAAAAA"));
-    const Engine::Entity& unit = Hub().GetEntity("AAAAAAAA")->GetEntity();
-    EXPECT_EQ(unit.Type, EntityType::kSword);
-    EXPECT_EQ(unit.Get<Engine::FactionComponent>().GetFaction(), FactionType::kEnemy);
-    for (const char* id : {"BBBBBBBB", "CCCCCCCC", "DDDDDDDD", "EEEEEEEE"}) EXPECT_FALSE(Hub().IsTaken(id)) << id;
+    const Engine::Entity& found = Hub().GetEntity("AAAAAAAA")->GetEntity();
+    EXPECT_EQ(found.Type, EntityType::kSword);
+    EXPECT_EQ(found.Get<Engine::FactionComponent>().GetFaction(), FactionType::kEnemy);
+    for (const char* id : {"BBBBBBBB", "CCCCCCCC", "DDDDDDDD", "EEEEEEEE", "u9", "ffffffff"}) {
+        EXPECT_FALSE(Hub().IsTaken(id)) << id;
+    }
+    EXPECT_EQ(Hub().CountOpponentUnits(), 1);
     EXPECT_TRUE(WasLogged("Dropped"));
+}
+
+// An opponent who claims the ids that the server is going to hand out would take every unit that the player trains.
+TEST_F(PeerDuelTest, AnOpponentCannotClaimTheIdsOfThePlayersNextUnits) {
+    const auto enemy = static_cast<int>(FactionType::kEnemy);
+    for (int number = 1; number <= kForgedIds; ++number) {
+        Deliver(DuelCommand::CREATE_ENTITY_FROM_CLIENT, {{DuelField::ENTITY_TYPE, static_cast<int>(EntityType::kSword)},
+                                                         {DuelField::FACTION_TYPE, enemy},
+                                                         {DuelField::ENTITY_ID, "u" + std::to_string(number)}});
+    }
+    EXPECT_EQ(Hub().CountOpponentUnits(), 0);
+    LevelViewPvp::Instance()->CreateNewEntity(EntityType::kSword, FactionType::kAlly, "", {}, false);
+    RunUntilTrue("the player's swordsman", [] { return CountOwn(EntityType::kSword) == 1; });
+
+    // Through the server the same costs the opponent its connection, and the player wins.
+    SendUnit({{DuelField::ENTITY_TYPE, static_cast<int>(EntityType::kSword)},
+              {DuelField::FACTION_TYPE, enemy},
+              {DuelField::ENTITY_ID, "u4"}});
+    peer.Await(*this, "the opponent's fall", [this] { return !peer.IsConnected(); });
+    RunUntilTrue("the victory", [] { return IsVisible("DialogVictoryPvp"); });
+    EXPECT_FALSE(Hub().IsTaken("u4"));
+}
+
+TEST_F(PeerDuelTest, TheOpponentsArmyIsHeldToWhatAnArmyCanField) {
+    const int most = LevelScenePvP::kOpponentUnitsPerPlace * LevelViewPvp::Instance()->GetMaxSoldier();
+    for (int unit = 0; unit < kOversizedArmy; ++unit) {
+        SendUnit({{DuelField::ENTITY_TYPE, static_cast<int>(EntityType::kGiant)},
+                  {DuelField::FACTION_TYPE, static_cast<int>(FactionType::kEnemy)},
+                  {DuelField::ENTITY_ID, fmt::format("G{:07}", unit)}});
+    }
+    Settle();
+    EXPECT_EQ(Hub().CountOpponentUnits(), most);
+    EXPECT_EQ(std::ranges::count_if(logLines,
+                                    [](const std::string& line) { return line.find("Refused") != std::string::npos; }),
+              1);
+
+    // A unit of the player's army asked for by the opponent costs the opponent its connection.
+    const int ownGiants = CountOwn(EntityType::kGiant);
+    peer.SendToRoom(DuelCommand::SPAWN_ENTITY, {{DuelField::ENTITY_TYPE, static_cast<int>(EntityType::kGiant)},
+                                                {DuelField::FACTION_TYPE, static_cast<int>(FactionType::kEnemy)}});
+    peer.Await(*this, "the opponent's fall", [this] { return !peer.IsConnected(); });
+    RunUntilTrue("the victory", [] { return IsVisible("DialogVictoryPvp"); });
+    EXPECT_EQ(CountOwn(EntityType::kGiant), ownGiants);
 }
 
 TEST_F(PeerDuelTest, ABundleDrivesOnlyTheSendersUnitsAndSkipsWhatIsMalformed) {
@@ -445,6 +547,54 @@ TEST_F(PeerDuelTest, ABundleDrivesOnlyTheSendersUnitsAndSkipsWhatIsMalformed) {
                             Entry(DuelCommand::UPDATE_POSITION, {{DuelField::VECTOR3, net::Array{3.0f, 0.0f, 0.0f}}})});
     Settle();
     EXPECT_FALSE(Hub().IsTaken("PUPPET01"));
+}
+
+// A facing is sent only when it changes, so one that is lost stays wrong for good. A unit that is knocked down, or
+// plays any other animation that must not be cut short, keeps its facing when its own game turns it, and takes the
+// one that the other game sends whatever it plays.
+TEST_F(PeerDuelTest, TheFacingThatIsSentIsTheOneThatTheUnitHasOnBothSides) {
+    using enum Engine::ActionAnimation;
+    SendUnit({{DuelField::ENTITY_TYPE, static_cast<int>(EntityType::kSpear)},
+              {DuelField::FACTION_TYPE, static_cast<int>(FactionType::kEnemy)},
+              {DuelField::ENTITY_ID, "PUPPET02"}});
+    LevelViewPvp::Instance()->CreateNewEntity(EntityType::kSpear, FactionType::kAlly, "", {}, false);
+    RunUntilTrue("the player's spearman", [] { return CountOwn(EntityType::kSpear) == 1; });
+    Settle();
+
+    ASSERT_TRUE(Hub().IsInDictionary("PUPPET02"));
+    const MovePvp& puppet = *Hub().GetEntity("PUPPET02")->movePvp;
+    for (const bool forward : {!puppet.IsFaceToForward(), puppet.IsFaceToForward()}) {
+        SendBundle("PUPPET02",
+                   {Entry(DuelCommand::UPDATE_ANIMATION, {{DuelField::ACTION_ANIMATION, static_cast<int>(kFall)}}),
+                    Entry(DuelCommand::UPDATE_FACE_TO, {{DuelField::FACE_TO, forward}})});
+        Settle();
+        EXPECT_EQ(puppet.IsFaceToForward(), forward);
+    }
+
+    ASSERT_TRUE(FindOwn(EntityType::kSpear));
+    auto& own = *FindOwn(EntityType::kSpear);
+    const std::string& id = own.Get<EntityPvp>().GetEntityID();
+    // It stands with its back to the opponent and is knocked down, while its game would turn it round.
+    auto& mover = own.Get<MovePvp>();
+    own.GetNode().Get<rt::BehaviorTree>().SetEnabled(false);
+    mover.StopMoving();
+    mover.FaceToHome();
+    const bool facing = mover.IsFaceToForward();
+    // What was sent before has arrived, while the game stands still.
+    rt::GetClock().timeScale = 0;
+    Settle();
+    peer.responses.clear();
+    rt::GetClock().timeScale = 1;
+    own.AnimationFall();
+    ASSERT_EQ(own.Get<Engine::RigAnimation>().GetCurrentAnimation(), kFall);
+    mover.FaceToEnemy();
+    EXPECT_EQ(mover.IsFaceToForward(), facing);
+    // One pass of sending, and then the game stands still while the peer looks.
+    RunSeconds(BundleQueue::kSecondsBetweenSends);
+    rt::GetClock().timeScale = 0;
+    Settle();
+    EXPECT_THAT(ListFacings(id), testing::AllOf(testing::Not(testing::IsEmpty()), testing::Each(facing)));
+    rt::GetClock().timeScale = 1;
 }
 
 TEST_F(PeerDuelTest, AnObjectsChangesGoOutAtMostFiveTimesASecondAndOnlyWhenTheyAreNews) {

@@ -12,6 +12,7 @@
 #include "net/Client.hpp"
 #include "net/DuelProtocol.hpp"
 #include "server/Census.hpp"
+#include "server/Hush.hpp"
 #include "server/Zone.hpp"
 #include "support/LocalServer.hpp"
 
@@ -81,6 +82,10 @@ struct BareSocket : asio::ip::tcp::socket {
 
     /// Whether the server answers a ping within a few seconds, rather than closing the connection.
     bool IsServed() {
+        // What an earlier question left unread would pass for an answer.
+        char unread[256];
+        while (::recv(native_handle(), unread, sizeof unread, MSG_DONTWAIT) > 0) {
+        }
         std::error_code error;
         asio::write(*this, asio::buffer(Encode({Op::Ping, 1})), error);
         pollfd answer{.fd = native_handle(), .events = POLLIN, .revents = 0};
@@ -249,6 +254,36 @@ TEST_F(ServerTest, MisbehavingCostsOnlyThatConnection) {
     bob.Next<event::UserExitRoom>();
 }
 
+// A player may add units only to its own army, and only under ids of a player's making that nobody uses yet: an id that
+// the server hands out, or one that the opponent has given, would take the opponent's next unit with that id.
+TEST_F(ServerTest, UnitsComeOnlyForTheSendersOwnArmyUnderIdsOfItsOwn) {
+    const auto unit = [](std::string id) {
+        return Object{{"c", 2}, {"h", 2}, {"d", Array{1.0f, 2.0f, 0.0f}}, {"g", std::move(id)}, {"a", "6"}};
+    };
+    const std::pair<std::string, Object> offences[] = {
+        {"6", unit("u5")},
+        {"6", unit("ABC")},
+        {"6", unit("abcdefgh")},
+        {"6", unit("BOBS0001")},
+        {"6", unit("ANNS0001").Put("h", 1)},
+        {"6", unit("ANNS0001").Put("c", "2")},
+        {"6", unit("ANNS0001").Put("d", Array{1.0f, 2.0f})},
+        {"6", unit("ANNS0001").Put("a", "17")},
+        {"5", {{"c", 6}, {"h", 2}}},
+    };
+    for (const auto& [command, offence] : offences) {
+        auto [ann, bob] = Match();
+        ann.SendToRoom("6", unit("ANNS0002"));
+        bob.SendToRoom("6", unit("BOBS0001"));
+        EXPECT_TRUE(ann.NextResponse("6") == unit("BOBS0001"));
+        ann.SendToRoom(command, offence);
+        ann.Next<event::ConnectionLost>();
+        // Bob hears of the unit that was sound, and then that Ann has gone.
+        EXPECT_TRUE(bob.NextResponse("6") == unit("ANNS0002"));
+        bob.Next<event::UserExitRoom>();
+    }
+}
+
 TEST_F(ServerTest, WhatIsHeldAndWhatIsUnreadAreBounded) {
     auto [ann, bob] = Match();
     for (int count = 0; count < 4; ++count) ann.SendToRoom("17", {{"x", std::string(100'000, 'x')}});
@@ -306,7 +341,7 @@ TEST_F(ServerTest, AFlooderLosesItsOwnConnectionAndItsOpponentSeesItLeave) {
     EXPECT_THAT(log.Containing("sent its opponent more than 64 KiB a second"), testing::SizeIs(1));
 }
 
-TEST_F(ServerTest, OneAddressCannotCrowdOutTheOthersAndIsToldOnceAMinute) {
+TEST_F(ServerTest, AFewAddressesCannotCrowdOutTheOthersAndAreToldOnceAMinute) {
     server.emplace("code", Options{.mostConnections = 5, .mostConnectionsPerAddress = 3});
     asio::io_context io;
     std::list<BareSocket> crowd;
@@ -322,12 +357,49 @@ TEST_F(ServerTest, OneAddressCannotCrowdOutTheOthersAndIsToldOnceAMinute) {
     ann.ExpectSilence();
     BareSocket second(io, server->GetPort(), "127.0.0.4");
     EXPECT_TRUE(second.IsServed());
-    BareSocket third(io, server->GetPort(), "127.0.0.5");
-    EXPECT_FALSE(third.IsServed());
-    EXPECT_THAT(log.Containing("Refused a connection from 127.0.0.5: the server holds its most, 5"),
+
+    // The server is full. The crowded address gives way, its newest first, until it holds no more than one beyond the
+    // newcomer's.
+    std::list<BareSocket> newcomers;
+    served.clear();
+    for (const char* from : {"127.0.0.5", "127.0.0.6", "127.0.0.7"}) {
+        served.push_back(newcomers.emplace_back(io, server->GetPort(), from).IsServed());
+    }
+    EXPECT_THAT(served, testing::ElementsAre(true, true, false));
+    // Both from one address, within a minute.
+    EXPECT_THAT(log.Containing("gave way, as the server was full"), testing::SizeIs(1));
+    EXPECT_THAT(log.Containing("Refused a connection from 127.0.0.7: the server holds its most, 5"),
                 testing::SizeIs(1));
-    // Those who wait without a login are not made to give way.
-    EXPECT_TRUE(crowd.front().IsServed());
+    served.clear();
+    for (BareSocket& socket : crowd) served.push_back(socket.IsServed());
+    EXPECT_THAT(served, testing::ElementsAre(true, false, false, false, false));
+    ann.ExpectSilence();
+    EXPECT_TRUE(second.IsServed());
+}
+
+TEST_F(ServerTest, AnAddressWhoseConnectionsMisbehaveFillsNoMoreThanALineAMinute) {
+    asio::io_context io;
+    for (const char* from : {"127.0.0.8", "127.0.0.8", "127.0.0.8", "127.0.0.9"}) {
+        BareSocket socket(io, server->GetPort(), from);
+        asio::write(socket, asio::buffer(std::string("\0\0\0\1\xc1", 5)));
+        char byte = 0;
+        EXPECT_THROW(socket.read_some(asio::buffer(&byte, 1)), std::system_error);
+    }
+    EXPECT_THAT(log.Containing("Dropped 127.0.0.8"), testing::SizeIs(1));
+    EXPECT_THAT(log.Containing("Dropped 127.0.0.9"), testing::SizeIs(1));
+}
+
+TEST(HushTest, LetsOneLineAMinuteThroughForEachAddress) {
+    Hush hush;
+    const auto start = Hush::Clock::now();
+    const auto first = asio::ip::make_address("127.0.0.1");
+    const auto second = asio::ip::make_address("::1");
+    const std::tuple<asio::ip::address, std::chrono::seconds, bool> lines[] = {
+        {first, 0s, true}, {first, 59s, false}, {second, 59s, true}, {first, 60s, true}, {second, 61s, false},
+    };
+    for (const auto& [address, after, allowed] : lines) {
+        EXPECT_EQ(hush.Allows(address, start + after), allowed) << address << " after " << after.count() << " s";
+    }
 }
 
 TEST_F(ServerTest, APeerThatFindsTheMemorySpentIsToldSo) {
@@ -360,17 +432,37 @@ TEST(CensusTest, AnAddressIsCountedWithTheOthersOfItsHost) {
     }
 }
 
-TEST(ZoneTest, TheOldestPeerWithoutALoginMakesRoom) {
+TEST(ZoneTest, TheOldestPeerWithoutALoginFromTheMostCrowdedAddressMakesRoom) {
     struct Idler : Peer {
         bool dropped = false;
         void SendFrame(std::string_view) override {}
         void Drop(std::string_view) override { dropped = true; }
     };
-    Zone zone("code");
-    std::vector<Idler> idlers(Zone::kMostPeersWithoutLogin + 1);
-    for (Idler& idler : idlers) zone.OnConnected(idler);
-    EXPECT_TRUE(idlers[0].dropped);
-    EXPECT_FALSE(idlers[1].dropped);
+    // Where the first of them comes from, where all the others come from, and which of them make room for the last.
+    const struct {
+        const char* first;
+        const char* others;
+        std::vector<std::size_t> dropped;
+    } cases[] = {
+        {"127.0.0.1", "127.0.0.1", {0}},
+        // A player resting at the name panel is not pushed out by a crowd from elsewhere.
+        {"127.0.0.1", "127.0.0.2", {1}},
+    };
+    for (const auto& [first, others, dropped] : cases) {
+        Zone zone("code");
+        std::vector<Idler> idlers(Zone::kMostPeersWithoutLogin + 1);
+        for (std::size_t index = 0; index < idlers.size(); ++index) {
+            idlers[index].origin = index == 0 ? first : others;
+            zone.OnConnected(idlers[index]);
+        }
+        std::vector<std::size_t> found;
+        for (std::size_t index = 0; index < idlers.size(); ++index) {
+            if (idlers[index].dropped) found.push_back(index);
+        }
+        EXPECT_EQ(found, dropped) << others;
+        // One that has left no longer counts for its address.
+        zone.OnDisconnected(idlers[found.front()]);
+    }
 }
 
 }  // namespace

@@ -2,6 +2,10 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+#include <string_view>
+#include <variant>
+
 #include "battle/scenery/SceneryLayer.hpp"
 #include "battle/scenery/SceneryReader.hpp"
 #include "menus/widgets/Parallax.hpp"
@@ -62,6 +66,28 @@ BackgroundParents AddBackgroundParents(rt::Node& holder) {
 void InstantiateBackground(const BackgroundParents& parents, int index) {
     for (std::size_t depth = 0; depth < parents.size(); ++depth) {
         rt::Instantiate(rt::LoadTemplate(TemplatePath(depth, index)), &*parents[depth]);
+    }
+}
+
+void ExchangeStandards(const BackgroundParents& parents) {
+    constexpr std::string_view kPlayers = "standard_player";
+    constexpr std::string_view kEnemys = "standard_enemy";
+    for (const rt::Ref<rt::Node>& parent : parents) {
+        for (SceneryLayer* layer : parent->FindAllInTree<SceneryLayer>()) {
+            std::vector<std::pair<rt::Picture, rt::Picture>> pairs;
+            for (const SceneryPiece& piece : layer->GetPieces()) {
+                const auto* prop = std::get_if<SceneryProp>(&piece);
+                const std::string& path = prop ? prop->picture.GetPath() : std::string();
+                if (!path.ends_with(kPlayers)) continue;
+                const std::string enemys = path.substr(0, path.size() - kPlayers.size()) + std::string(kEnemys);
+                if (!rt::Picture::Exists(enemys)) continue;
+                if (std::ranges::find(pairs, prop->picture, &std::pair<rt::Picture, rt::Picture>::first) ==
+                    pairs.end()) {
+                    pairs.emplace_back(prop->picture, rt::Picture(enemys));
+                }
+            }
+            for (const auto& [players, enemys] : pairs) layer->ExchangeProps(players, enemys);
+        }
     }
 }
 

@@ -26,4 +26,8 @@ BackgroundParents AddBackgroundParents(rt::Node& holder);
 /// Puts battlefield `index`, from 1 to `kBackgroundCount`, under the parents. Its layers follow the main camera.
 void InstantiateBackground(const BackgroundParents& parents, int index);
 
+/// For the player whose own end is the right one: each side's standards fly the other's colours, so that the player's
+/// stand by the player's statue.
+void ExchangeStandards(const BackgroundParents& parents);
+
 }  // namespace Tolvane

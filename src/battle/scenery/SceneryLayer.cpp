@@ -69,4 +69,16 @@ void SceneryLayer::Draw(rt::Painter& painter, const rt::Placement& placement) {
     if (skyline) painter.PopClip();
 }
 
+void SceneryLayer::ExchangeProps(const rt::Picture& first, const rt::Picture& second) {
+    for (SceneryPiece& piece : pieces_) {
+        auto* prop = std::get_if<SceneryProp>(&piece);
+        if (!prop) continue;
+        if (prop->picture == first) {
+            prop->picture = second;
+        } else if (prop->picture == second) {
+            prop->picture = first;
+        }
+    }
+}
+
 }  // namespace Tolvane

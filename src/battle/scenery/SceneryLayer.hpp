@@ -59,6 +59,10 @@ public:
 
     void Draw(rt::Painter& painter, const rt::Placement& placement) override;
 
+    const std::vector<SceneryPiece>& GetPieces() const { return pieces_; }
+    /// Gives every prop that shows `first` the picture `second`, and the other way round.
+    void ExchangeProps(const rt::Picture& first, const rt::Picture& second);
+
 private:
     std::vector<SceneryPiece> pieces_;
 };

@@ -17,6 +17,7 @@
 #include "duel/match/ResultDialogsPvp.hpp"
 #include "duel/protocol/DuelDataHelper.hpp"
 #include "duel/sync/EntityPvpManager.hpp"
+#include "engine/entities/Statue.hpp"
 #include "foundation/audio/AudioManager.hpp"
 #include "foundation/scenes/PrefabManager.hpp"
 #include "foundation/scenes/SceneLoader.hpp"
@@ -76,6 +77,8 @@ void LevelScenePvP::OnWake() {
     }
     client->On<event::ExtensionResponse>().Add(*this, &LevelScenePvP::OnExtensionResponse);
     client->On<event::UserExitRoom>().Add(*this, &LevelScenePvP::OnUserExitRoom);
+    // Waiting for the side to be read without a room would leave a player at the begin dialog, or watching a frozen
+    // opponent, with no word that the server is gone.
     client->On<event::ConnectionLost>().Add(*this, [this](const event::ConnectionLost&) { ShowConnectionLost(); });
 }
 
@@ -99,7 +102,14 @@ void LevelScenePvP::LoadLevel() {
     SetUpSceneCallBack();
 }
 
-void LevelScenePvP::LoadBackground() { InstantiateBackground(BackgroundLayers, kBackground); }
+void LevelScenePvP::LoadBackground() {
+    InstantiateBackground(BackgroundLayers, kBackground);
+    // The second player's army starts on the right, beneath the standards that the field flies for the enemy.
+    const LevelViewPvp& view = *levelViewPvp;
+    if (view.AllyStatue->GetNode().position.x > view.EnemyStatue->GetNode().position.x) {
+        ExchangeStandards(BackgroundLayers);
+    }
+}
 
 void LevelScenePvP::SetMenuSoldier() {
     for (const auto& button : createButtons) button->GetNode().SetActive(true);
@@ -174,19 +184,31 @@ void LevelScenePvP::StartGame() {
     if (dialogBeginGame) dialogBeginGame->OnClickOutSide();
 }
 
-void LevelScenePvP::SpawnEntity(const event::ExtensionResponse& response) const {
+void LevelScenePvP::SpawnEntity(const event::ExtensionResponse& response) {
     const std::optional<std::string> id = DuelDataHelper::GetEntityID(response.params);
     const std::optional<EntityType> type = DuelDataHelper::GetEntityType(response.params);
     const std::optional<FactionType> faction = DuelDataHelper::GetFactionType(response.params);
 
-    // Only the server adds to the player's own army.
+    // Only the server adds to the player's own army. The opponent names its units as only a player does, so that it
+    // can never take the id of a unit that the server hands out, nor a statue's.
     const bool isFromServer = response.cmd == DuelCommand::SPAWN_ENTITY;
     const bool hasSide = faction == FactionType::kEnemy || (faction == FactionType::kAlly && isFromServer);
-    if (id && type && hasSide) {
-        levelViewPvp->CreateEntityFromServer(*id, *type, *faction);
-    } else {
+    const bool isIdAllowed = id && (isFromServer || ClientMadeId::Fits(*id));
+    if (!isIdAllowed || !type || !hasSide) {
         rt::log::Warning("Dropped a unit without a valid id, type or side");
+        return;
     }
+    if (faction == FactionType::kEnemy && IsOpponentArmyFull()) return;
+    levelViewPvp->CreateEntityFromServer(*id, *type, *faction);
+}
+
+bool LevelScenePvP::IsOpponentArmyFull() {
+    const int most = kOpponentUnitsPerPlace * levelViewPvp->GetMaxSoldier();
+    if (EntityPvpManager::Instance()->CountOpponentUnits() < most) return false;
+    if (!std::exchange(hasRefusedUnits_, true)) {
+        rt::log::Warning("Refused the opponent's units beyond {}, more than any army can field", most);
+    }
+    return true;
 }
 
 void LevelScenePvP::FollowEnemyOrder(const net::Object& params) const {
@@ -279,6 +301,8 @@ void LevelScenePvP::LeaveAndLogOut() const {
     client->Logout();
 }
 
+// Every way out leaves the game room. One that stayed in it would strand both players: the opponent waits at its
+// begin dialog for a "4" that never comes, and this player's next visit to the lobby waits in a dead room for ever.
 void LevelScenePvP::GoToMainMenu() {
     SetIsEnd(true);
     client->LeaveRoom();

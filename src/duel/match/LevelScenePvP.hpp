@@ -17,6 +17,8 @@ class LevelViewPvp;
 class LevelScenePvP final : public LevelScene {
 public:
     static constexpr int kWinCoins = 1000;
+    /// The opponent's units that are let onto the field at once, for each place in a population.
+    static constexpr int kOpponentUnitsPerPlace = 2;
 
     /// The scene "LevelScene PvP".
     static void BuildScene(rt::Node& root);
@@ -47,7 +49,10 @@ private:
 
     void OnExtensionResponse(const net::event::ExtensionResponse& response);
     void StartGame();
-    void SpawnEntity(const net::event::ExtensionResponse& response) const;
+    void SpawnEntity(const net::event::ExtensionResponse& response);
+    /// Whether the opponent has as many units here as an army can have, and more: a place in the population for each,
+    /// its archer towers, and those that have fallen there but whose fall is still on its way here.
+    bool IsOpponentArmyFull();
     void FollowEnemyOrder(const net::Object& params) const;
     void OnUserExitRoom(const net::event::UserExitRoom&);
 
@@ -67,6 +72,8 @@ private:
 
     /// The opponent was there when the level was ready.
     bool hasMetOpponent_ = false;
+    /// Said once in the log.
+    bool hasRefusedUnits_ = false;
     bool isStarted = false;
     rt::Timer keepAlive_;
     rt::Timer logOut_;

@@ -26,7 +26,6 @@ using namespace Engine;
 
 constexpr int kDuelLevel = 1;
 constexpr int kStartMiners = 2;
-constexpr int kIdLength = 8;
 
 void PrepareStatue(Statue& statue) {
     statue.GetNode().Add<EntityPvp>().isStatue = true;
@@ -178,7 +177,7 @@ Entity* LevelViewPvp::CreateEntityFromServer(const std::string& id, EntityType t
 
 Entity* LevelViewPvp::CreateAndAnnounce(EntityType type, FactionType faction, const std::string& classResult,
                                         std::optional<rt::Vec3> position) {
-    const std::string id = DuelDataHelper::GetRandomID(kIdLength);
+    const std::string id = DuelDataHelper::GetRandomID(static_cast<int>(ClientMadeId::kLength));
     Entity* unit = CreateEntityFromServer(id, type, faction, classResult, position);
     if (unit && client) {
         net::Object data = DuelDataHelper::CreateSpawnData(type, FactionType::kEnemy, position);

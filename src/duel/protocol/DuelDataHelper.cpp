@@ -75,7 +75,7 @@ net::Object CreateSpawnData(EntityType type, FactionType faction, std::optional<
     return data;
 }
 
-std::string GetRandomID(int length) { return DrawText("ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789", length); }
+std::string GetRandomID(int length) { return DrawText(ClientMadeId::kLetters, length); }
 
 std::string DrawText(std::string_view alphabet, int length) {
     rt::Random& random = rt::Global<IdSource>().random;

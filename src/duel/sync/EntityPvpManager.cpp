@@ -1,5 +1,6 @@
 #include "duel/sync/EntityPvpManager.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 
@@ -101,6 +102,13 @@ void EntityPvpManager::AddNewEntityPvp(EntityPvp& entityPvp) {
 EntityPvp* EntityPvpManager::GetEntity(const std::string& id) const {
     const auto found = entities.find(id);
     return found == entities.end() ? nullptr : found->second.Get();
+}
+
+int EntityPvpManager::CountOpponentUnits() const {
+    return static_cast<int>(std::ranges::count_if(entities, [](const auto& entry) {
+        const EntityPvp* object = entry.second.Get();
+        return object && object->IsAlive() && !object->isStatue && !object->IsSimulatedHere();
+    }));
 }
 
 void EntityPvpManager::AddBundle(const std::string& entityID, EntityPvpBundle bundle) {

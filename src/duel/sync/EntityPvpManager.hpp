@@ -26,6 +26,8 @@ public:
     bool IsInDictionary(const std::string& id) const { return GetEntity(id) != nullptr; }
     /// Null for an unknown id, and for an object that has gone.
     EntityPvp* GetEntity(const std::string& id) const;
+    /// The opponent's living units and towers, its statue aside.
+    int CountOpponentUnits() const;
 
     /// Of a position, a velocity, an animation and a facing, only an object's latest is sent.
     void AddBundle(const std::string& entityID, EntityPvpBundle bundle);

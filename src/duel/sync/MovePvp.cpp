@@ -20,13 +20,15 @@ PlayerID MovePvp::GetPlayerId() {
     return playerId;
 }
 
+// An animation that must not be interrupted holds a turn back, so what is sent is the facing that the unit has.
 void MovePvp::FaceAndReport(bool forward) {
     if (!IsAlly()) return;
-    UpdateFaceTo(forward);
-    entityPvp->SendFaceTo(forward);
+    forward ? Move::FaceToForward() : Move::FaceToBackward();
+    entityPvp->SendFaceTo(IsFaceToForward());
 }
 
-void MovePvp::UpdateFaceTo(bool forward) { forward ? Move::FaceToForward() : Move::FaceToBackward(); }
+// The owner turns only when it may, and the facing is sent once: one held back here would stay wrong for good.
+void MovePvp::UpdateFaceTo(bool forward) { TurnNow(forward); }
 
 void MovePvp::Go(bool forward) {
     isMoving = true;

@@ -103,7 +103,10 @@ void Move::FaceToPoint(rt::Vec3 point) { Face(point.x >= GetPosition().x); }
 void Move::Face(bool forward) { forward ? FaceToForward() : FaceToBackward(); }
 
 void Move::Turn(bool forward) {
-    if (Get<RigAnimation>().IsShouldNotSuspend()) return;
+    if (!Get<RigAnimation>().IsShouldNotSuspend()) TurnNow(forward);
+}
+
+void Move::TurnNow(bool forward) {
     const float side = forward ? 1.0f : -1.0f;
     Get<HasBody>().Body->scale = {side, 1};
     if (Effect) Effect->scale.x = std::copysign(Effect->scale.x, side);

@@ -71,6 +71,8 @@ public:
 protected:
     /// The part of a step that follows a walk: the depth, and the arrival at a destination or a lane.
     void FollowWalk();
+    /// Turns whatever plays, for a unit that only shows what is decided elsewhere.
+    void TurnNow(bool forward);
     bool IsAlly() const;
 
     bool isMoving = false;

@@ -7,9 +7,10 @@
 namespace Tolvane::Engine {
 namespace {
 
-/// A corpse sorts as if it lay far up the field: among the figures it is drawn first, so that the living stand over
-/// the fallen wherever they meet.
-constexpr float kBeneathTheLiving = 1000;
+/// A corpse sorts as if it lay this much further up the field, about as far as a body on the ground reaches up the
+/// screen: whoever stands on it or just behind it is drawn over it, while a statue, a mine or a tower that it lies
+/// before stays behind it. Sorting it far back would hide soldiers who fall at the foot of a statue under the plinth.
+constexpr float kBeneathTheLiving = 0.6f;
 
 }  // namespace
 
