@@ -9,9 +9,8 @@
 #include "foundation/audio/AudioManager.hpp"
 #include "foundation/player/Record.hpp"
 #include "foundation/player/StoreManager.hpp"
-#include "foundation/scenes/Loading.hpp"
 #include "foundation/scenes/PrefabManager.hpp"
-#include "foundation/scenes/SceneLoader.hpp"
+#include "foundation/scenes/SceneNames.hpp"
 #include "foundation/services/ServiceLocator.hpp"
 #include "foundation/utils/TaskExtensions.hpp"
 #include "foundation/utils/Utils.hpp"
@@ -20,6 +19,7 @@
 #include "monetisation/ads/AdsContoller.hpp"
 #include "runtime/core/Runtime.hpp"
 #include "runtime/os/System.hpp"
+#include "runtime/scene/Scenes.hpp"
 #include "runtime/text/Locale.hpp"
 #include "runtime/ui/Label.hpp"
 
@@ -82,7 +82,9 @@ void Launcher::GoToMenuScene() {
     AnalyticsController::GetInstance().TrackEventSoftCurrency(
         Track::Category::SCENE_MENU_HOME, AnalyticsController::NewId(), Track::sinktype::FREE, Track::sourcetype::COIN,
         kReportedStartingCoins, Track::Result::iap::Reason::FTUESoftCurrency);
-    ServiceLocator::Resolve<SceneLoader>().Loading->ShowBeforeScene(SceneNames::kTutorial);
+    // Directly, as the menu is: the launcher already covers the screen while the game loads, and the overlay's fade
+    // and count of 51 frames would keep a new player waiting most of a second longer than a returning one.
+    rt::LoadScene(SceneNames::kTutorial);
 }
 
 }  // namespace Tolvane
