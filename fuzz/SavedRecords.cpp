@@ -3,8 +3,8 @@
 // out. The bytes of the piece after the last record choose the screens to visit, in their order; without such a
 // piece every screen is visited once.
 //
-// An exception that escapes is a finding, except the one that stops the start-up on a record that is not the JSON it
-// should be, which names the record. A screen that does not open, or a button that is not there, only ends the visit.
+// An exception that escapes is a finding; a record that is not the JSON it should be starts as new, under a notice that
+// the tour closes. A screen that does not open, or a button that is not there, only ends the visit.
 
 #include <algorithm>
 #include <cstddef>
@@ -114,8 +114,6 @@ constexpr std::string_view kTidyUp[] = {"HouseAd/Close",         "DialogNotEnoug
 /// About half of the visits: enough for their order to matter, and few enough to keep the fuzzer fast.
 constexpr std::size_t kLongestTour = 6;
 
-constexpr std::string_view kStopsTheStartUp = "saved record \"";
-
 [[noreturn]] void Report(const drive::EscapedException& escaped) {
     std::fprintf(stderr, "Escaped exception: %s\n", escaped.what());
     std::abort();
@@ -195,11 +193,12 @@ void Play(std::string_view input) {
         game.emplace(options, writeRecords);
         game->WaitUntil([] { return Tolvane::ServiceLocator::HasService("PrefabManager"); }, 30);
     } catch (const drive::EscapedException& escaped) {
-        if (std::string_view(escaped.what()).find(kStopsTheStartUp) != std::string_view::npos) return;
         Report(escaped);
     }
     // A new player is led into the first lesson instead.
     if (!Run("until-menu", *game, commands)) return;
+    // The notice of a record that could not be read.
+    if (Run("poke DialogNotEnough/Ok", *game, commands)) Run("wait 0.5", *game, commands);
 
     std::string tour(takePiece().substr(0, kLongestTour));
     if (tour.empty()) {

@@ -17,6 +17,8 @@
 #include "menus/main/Town.hpp"
 #include "menus/settings/Languages.hpp"
 #include "monetisation/ads/AdsContoller.hpp"
+#include "runtime/core/Fault.hpp"
+#include "runtime/core/Log.hpp"
 #include "runtime/core/Runtime.hpp"
 #include "runtime/os/System.hpp"
 #include "runtime/scene/Scenes.hpp"
@@ -39,13 +41,19 @@ void Launcher::OnStart() {
     rt::os::KeepScreenOn(true);
     rt::SetTargetFrameRate(kFramesPerSecond);
     versionText->SetText(rt::Format("Version {0} - Build {1}", rt::os::VersionText(), Utils::GetVersionCode()));
-    Forget(Then(ServiceLocator::Initialize(), rt::Action{*this, [this] { isServiceReady = true; }}));
+    // A failure is not left to `Forget`: `OnUpdate` shows it.
+    serviceReadiness = Then(ServiceLocator::Initialize(), rt::Action{*this, [this] { isServiceReady = true; }});
     Module::Record().Initialize();
     Module::User().Initialize();
 }
 
 void Launcher::OnUpdate() {
     if (isDone) return;
+    // Also after the registry is ready: an action at the end of the start-up may have failed.
+    if (const rt::Task<>& body = ServiceLocator::Initialize(); body.IsDone() && body.GetFault()) {
+        ShowFailure(body.GetFault());
+        return;
+    }
     const auto* prefabs = ServiceLocator::Find<PrefabManager>();
     isDone = prefabs && prefabs->IsReady();
     const float progress = isDone ? 1 : ServiceLocator::InitializationProgress();
@@ -68,7 +76,16 @@ void Launcher::OnPlayButtonClicked() {
 void Launcher::ShowProgress(float share) {
     if (std::isnan(share)) share = 0;  // A start-up that failed before it counted its steps.
     progress->size.x = share > 0 ? std::max(share * kBarWidth, kNarrowestBar) : 0;
-    progressPercent->SetText(rt::Format("{0:P0}", share));
+    progressPercent->SetText(rt::Readable("{0:P0}", share));
+}
+
+void Launcher::ShowFailure(const std::exception_ptr& fault) {
+    isDone = true;
+    rt::log::Error("The start-up failed: {}", rt::DescribeException(fault));
+    progress->GetNode().GetParent()->SetActive(false);
+    if (rt::Node* caption = GetNode().FindChild("Caption")) caption->SetActive(false);
+    failureReason->SetText(rt::DescribeException(fault));
+    failurePanel->SetActive(true);
 }
 
 void Launcher::GoToMenuScene() {

@@ -5,6 +5,7 @@
 #include "app/Content.hpp"
 #include "app/Launcher.hpp"
 #include "app/SaveWarning.hpp"
+#include "dialogs/kit/Kit.hpp"
 #include "dialogs/kit/Ornaments.hpp"
 #include "dialogs/kit/Style.hpp"
 #include "foundation/audio/AudioPlayer.hpp"
@@ -14,6 +15,7 @@
 #include "foundation/screen/SceneHelpers.hpp"
 #include "foundation/screen/TolvaneUI.hpp"
 #include "monetisation/reminders/NotificationManager.hpp"
+#include "runtime/os/System.hpp"
 #include "runtime/render/ParticleEmitter.hpp"
 #include "runtime/rig/Rig.hpp"
 #include "runtime/ui/Ui.hpp"
@@ -53,6 +55,13 @@ void BuildScreen(rt::Node& node) {
         .GetNode()
         .Add<LocalizeText>("loading");
     launcher.versionText = ui::AddLabel(canvas, "Version", "", kit::kLight.Sized(15)).At(ui::kBottom, 0, 18);
+
+    ui::Stack& failure = kit::Board(canvas, "StartFailed", {}, {.width = 720, .closable = false});
+    kit::Paragraph(failure, "Message", "start_failed", kit::kHeading.Sized(24));
+    launcher.failureReason = kit::Paragraph(failure, "Reason", "", kit::kBody.Sized(16));
+    kit::Button(failure, "Quit", "quit", kit::Hue::kRed).OnClick(launcher, [] { rt::os::Quit(); });
+    launcher.failurePanel = kit::FrameOf(failure).At(ui::kBottom, 0, 46).GetNode();
+    launcher.failurePanel->SetActive(false);
 }
 
 void BuildLoadingOverlay(rt::Node& node) {
@@ -64,10 +73,14 @@ void BuildLoadingOverlay(rt::Node& node) {
     loading.canvasGroup = group;
 
     ui::AddSolid(canvas, "Backdrop", kit::kInk).TakingTaps();
-    kit::Rays(canvas, 760, kit::kYellow.WithAlpha(0.22f)).At(0, 30);
-    loading.skeletonGraphic = kit::Figure(ui::AddArea(canvas, "Stage").At(0, -80), "Runner", "Rigs/sword", 1.15f);
+    // The overlay's own picture shows only over a covered screen, never mixed with what it covers.
+    ui::Area& content = ui::AddArea(canvas, "Content").Fill();
+    loading.content = content.GetNode().Add<ui::Group>();
+    loading.content->alpha = 0;
+    kit::Rays(content, 760, kit::kYellow.WithAlpha(0.22f)).At(0, 30);
+    loading.skeletonGraphic = kit::Figure(ui::AddArea(content, "Stage").At(0, -80), "Runner", "Rigs/sword", 1.15f);
     loading.skeletonGraphic->Play("Running", true);
-    loading.loadingText = ui::AddLabel(canvas, "LoadingText", "", kit::kLight.Sized(34)).At(0, -150);
+    loading.loadingText = ui::AddLabel(content, "LoadingText", "", kit::kLight.Sized(34)).At(0, -150);
 }
 
 /// These register themselves when the start-up ends.

@@ -13,23 +13,23 @@ void ButtonCustom::Build(rt::Node& node) {
 
 const std::string& ButtonCustom::GetText() const { return m_Text->GetText(); }
 
-void ButtonCustom::SetText(std::string text) { m_Text->SetText(std::move(text)); }
+void ButtonCustom::SetText(const rt::LocalText& text) { m_Text->SetText(text); }
 
 rt::Signal<>& ButtonCustom::onClick() const { return m_Button->onClick; }
 
-DialogCustom& DialogCustom::Create(std::string message, const std::vector<Choice>& buttons) {
+DialogCustom& DialogCustom::Create(rt::LocalText message, const std::vector<Choice>& buttons) {
     DialogCustom& dialog = Create();
     dialog.Initialize(std::move(message), buttons);
     return dialog;
 }
 
-DialogCustom& DialogCustom::Create(std::string message, std::span<rt::Node* const> buttons) {
+DialogCustom& DialogCustom::Create(rt::LocalText message, std::span<rt::Node* const> buttons) {
     DialogCustom& dialog = Create();
     dialog.Initialize(std::move(message), buttons);
     return dialog;
 }
 
-void DialogCustom::Initialize(std::string message, const std::vector<Choice>& buttons) {
+void DialogCustom::Initialize(rt::LocalText message, const std::vector<Choice>& buttons) {
     std::vector<rt::Node*> nodes;
     for (const Choice& choice : buttons) {
         auto& button = rt::Instantiate<ButtonCustom>(m_ButtonCustom);
@@ -41,7 +41,7 @@ void DialogCustom::Initialize(std::string message, const std::vector<Choice>& bu
     Initialize(std::move(message), nodes);
 }
 
-void DialogCustom::Initialize(std::string message, std::span<rt::Node* const> buttons) {
+void DialogCustom::Initialize(rt::LocalText message, std::span<rt::Node* const> buttons) {
     SetMessage(std::move(message));
     for (rt::Node* button : buttons) {
         button->SetParent(*m_ButtonContainer);
@@ -51,7 +51,7 @@ void DialogCustom::Initialize(std::string message, std::span<rt::Node* const> bu
 
 const std::string& DialogCustom::GetMessage() const { return m_Message->GetText(); }
 
-void DialogCustom::SetMessage(std::string message) { m_Message->SetText(std::move(message)); }
+void DialogCustom::SetMessage(rt::LocalText message) { m_Message->SetText(std::move(message)); }
 
 void DialogCustom::Build() {
     auto& panel = kit::Panel(*this, "", {.width = 540, .closable = false});

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "dialogs/Dialog.hpp"
+#include "runtime/text/Locale.hpp"
 
 namespace Tolvane {
 
@@ -14,7 +15,7 @@ public:
     static void Build(rt::Node& node);
 
     const std::string& GetText() const;
-    void SetText(std::string text);
+    void SetText(const rt::LocalText& text);
     rt::Signal<>& onClick() const;
 
 private:
@@ -26,22 +27,22 @@ private:
 class DialogCustom final : public Dialog<DialogCustom> {
 public:
     struct Choice {
-        std::string label;
+        rt::LocalText label;
         rt::Action action;
     };
 
     using Dialog::Create;
-    static DialogCustom& Create(std::string message, const std::vector<Choice>& buttons);
-    static DialogCustom& Create(std::string message, std::span<rt::Node* const> buttons);
+    static DialogCustom& Create(rt::LocalText message, const std::vector<Choice>& buttons);
+    static DialogCustom& Create(rt::LocalText message, std::span<rt::Node* const> buttons);
 
-    void Initialize(std::string message, const std::vector<Choice>& buttons);
+    void Initialize(rt::LocalText message, const std::vector<Choice>& buttons);
     /// Moves ready-made buttons into the box.
-    void Initialize(std::string message, std::span<rt::Node* const> buttons);
+    void Initialize(rt::LocalText message, std::span<rt::Node* const> buttons);
 
     std::string GetScreen() const override { return "dialog_custom"; }
 
     const std::string& GetMessage() const;
-    void SetMessage(std::string message);
+    void SetMessage(rt::LocalText message);
 
 private:
     void Build() override;

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "dialogs/Dialog.hpp"
+#include "runtime/text/Locale.hpp"
 
 namespace Tolvane {
 
@@ -18,11 +19,15 @@ public:
 
     std::string GetScreen() const override { return "dialog_not_enough"; }
 
-    void SetDiscription(std::string text);
+    void SetDiscription(const rt::LocalText& text);
+    /// Makes room for a text of several sentences.
+    DialogNotEnough& Widen();
     void OnOkButtonClicked() { Hide(CanResumeGame); }
 
 private:
     void Build() override;
+
+    rt::Ref<rt::ui::Stack> content_;
 };
 
 }  // namespace Tolvane

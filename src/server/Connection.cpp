@@ -8,12 +8,13 @@
 
 namespace server {
 
-Connection::Connection(asio::ip::tcp::socket socket, Zone& zone, std::size_t& count)
+Connection::Connection(asio::ip::tcp::socket socket, Zone& zone, Census& census, asio::ip::address group)
     : socket_(std::move(socket)),
       zone_(zone),
-      count_(++count),
+      census_(census),
+      group_(std::move(group)),
       unreadClaim_(zone.GetBudget(), net::kLengthBytes + net::kLargestFrame),
-      unsentClaim_(zone.GetBudget(), kMostUnsentBytes) {}
+      unsentClaim_(zone.GetBudget(), zone.GetMostUnsentBytes()) {}
 
 void Connection::Start() {
     net::TuneForPlay(socket_);
@@ -38,7 +39,12 @@ void Connection::OnRead(std::size_t size) {
         zone_.OnFrame(*this, frame);
         return socket_.is_open();
     });
-    if (!goesOn || !unreadClaim_.Resize(reader_.GetPendingBytes())) Drop("sent an oversized frame");
+    if (!goesOn) {
+        Drop("sent an oversized frame");
+    } else if (unreadClaim_.Resize(reader_.GetPendingBytes()) != Claim::Refusal::kNone) {
+        // The frame is within its bound; it is the server's memory that has run out.
+        Drop(zone_.GetBudget().DescribeShortage("a frame that it had sent in part"));
+    }
     Read();
 }
 
@@ -50,7 +56,14 @@ void Connection::SendFrame(std::string_view frame) {
         frame.remove_prefix(socket_.write_some(asio::buffer(frame), ignored));
         if (frame.empty()) return;
     }
-    if (!unsentClaim_.Resize(sending_.size() + unsent_.size() + frame.size())) return Drop("does not read");
+    switch (unsentClaim_.Resize(sending_.size() + unsent_.size() + frame.size())) {
+        case Claim::Refusal::kNone:
+            break;
+        case Claim::Refusal::kOverLimit:
+            return Drop("does not read");
+        case Claim::Refusal::kOverBudget:
+            return Drop(zone_.GetBudget().DescribeShortage("what it had yet to read"));
+    }
     unsent_ += frame;
     if (sending_.empty()) Write();
 }

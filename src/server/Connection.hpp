@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "net/FrameReader.hpp"
+#include "server/Census.hpp"
 #include "server/Zone.hpp"
 
 namespace server {
@@ -12,12 +13,9 @@ namespace server {
 /// A peer at the end of a TCP socket. It lives for as long as it has a read or a write under way.
 class Connection final : public Peer, public std::enable_shared_from_this<Connection> {
 public:
-    /// A peer that is this far behind has stopped reading.
-    static constexpr std::size_t kMostUnsentBytes = 1 << 20;
-
-    /// `count` is kept at the number of connections that exist.
-    Connection(asio::ip::tcp::socket socket, Zone& zone, std::size_t& count);
-    ~Connection() override { --count_; }
+    /// Counted in `census` while it exists; `group` is the census's group of its address, which admitted it.
+    Connection(asio::ip::tcp::socket socket, Zone& zone, Census& census, asio::ip::address group);
+    ~Connection() override { census_.Release(group_); }
 
     void Start();
     void SendFrame(std::string_view frame) override;
@@ -31,7 +29,8 @@ private:
 
     asio::ip::tcp::socket socket_;
     Zone& zone_;
-    std::size_t& count_;
+    Census& census_;
+    asio::ip::address group_;
     std::array<char, std::size_t{12} * 1024> received_;
     net::FrameReader reader_;
     Claim unreadClaim_;

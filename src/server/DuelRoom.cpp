@@ -1,5 +1,8 @@
 #include "server/DuelRoom.hpp"
 
+#include <fmt/format.h>
+
+#include <algorithm>
 #include <utility>
 
 #include "net/DuelProtocol.hpp"
@@ -13,6 +16,8 @@ using Tolvane::DuelField;
 
 constexpr int kAlly = 1;
 constexpr int kEnemy = 2;
+/// What even the smallest relayed frame counts as, so that a flood of tiny orders is bounded too.
+constexpr std::size_t kLeastRelayedBytes = 256;
 
 bool IsRelayed(std::string_view command) {
     return command == DuelCommand::SEND_BUNDLE || command == DuelCommand::CREATE_ENTITY_FROM_CLIENT ||
@@ -22,7 +27,7 @@ bool IsRelayed(std::string_view command) {
 }  // namespace
 
 DuelRoom::DuelRoom(net::Room settings, Budget& budget)
-    : settings_(std::move(settings)), seats_{Seat(budget), Seat(budget)} {}
+    : settings_(std::move(settings)), budget_(budget), seats_{Seat(budget), Seat(budget)} {}
 
 net::Room DuelRoom::Describe() const {
     net::Room room = settings_;
@@ -111,11 +116,22 @@ void DuelRoom::Spawn(Peer& sender, std::string_view frame) {
 
 void DuelRoom::Forward(Peer& sender, Seat& recipient, std::string_view frame) {
     if (!recipient.peer) return;
-    if (recipient.listening) return recipient.peer->SendFrame(frame);
-    if (!recipient.claim.Resize(recipient.held.size() + frame.size())) {
-        return sender.Drop("sent too much before its opponent was ready");
+    // A flood costs the flooder. Unbounded, it would cost the reader, which falls behind and is dropped for not
+    // reading.
+    if (!sender.relayed.Take(std::max(frame.size(), kLeastRelayedBytes))) {
+        return sender.Drop(
+            fmt::format("sent its opponent more than {} KiB a second", sender.relayed.GetBytesPerSecond() >> 10));
     }
-    recipient.held += frame;
+    if (recipient.listening) return recipient.peer->SendFrame(frame);
+    switch (recipient.claim.Resize(recipient.held.size() + frame.size())) {
+        case Claim::Refusal::kNone:
+            recipient.held += frame;
+            return;
+        case Claim::Refusal::kOverLimit:
+            return sender.Drop("sent too much before its opponent was ready");
+        case Claim::Refusal::kOverBudget:
+            return sender.Drop(budget_.DescribeShortage("what its opponent was not ready for"));
+    }
 }
 
 std::string DuelRoom::TakeHeld(Seat& seat) {

@@ -52,6 +52,7 @@ private:
     static std::string TakeHeld(Seat& seat);
 
     net::Room settings_;
+    const Budget& budget_;
     std::array<Seat, 2> seats_;
     bool announced_ = false;
     bool started_ = false;

@@ -4,6 +4,7 @@
 
 #include "net/Message.hpp"
 #include "net/Room.hpp"
+#include "server/Allowance.hpp"
 
 namespace server {
 
@@ -27,6 +28,8 @@ public:
     /// Set while it waits in the lobby for an opponent.
     std::optional<int> awaitedVersion;
     DuelRoom* room = nullptr;
+    /// What it may send on to its opponent.
+    Allowance relayed;
 
     bool IsLoggedIn() const { return user.id != 0; }
 };

@@ -17,8 +17,8 @@ using asio::ip::tcp;
 /// Takes the connections of one port.
 class Listener {
 public:
-    Listener(asio::io_context& io, const tcp::endpoint& endpoint, Zone& zone, std::size_t& connections)
-        : acceptor_(io, endpoint), pause_(io), zone_(zone), connections_(connections) {
+    Listener(asio::io_context& io, const tcp::endpoint& endpoint, Zone& zone, Census& census)
+        : acceptor_(io, endpoint), pause_(io), zone_(zone), census_(census) {
         Accept();
     }
 
@@ -28,8 +28,12 @@ private:
     void Accept() {
         acceptor_.async_accept([this](std::error_code error, tcp::socket socket) {
             if (error) return AcceptLater(error);
-            if (connections_ < Server::kMostConnections) {
-                std::make_shared<Connection>(std::move(socket), zone_, connections_)->Start();
+            // A socket that is refused is closed at once, as it goes out of scope.
+            std::error_code gone;
+            const tcp::endpoint from = socket.remote_endpoint(gone);
+            const asio::ip::address group = Census::GroupOf(from.address());
+            if (!gone && census_.Admit(group)) {
+                std::make_shared<Connection>(std::move(socket), zone_, census_, group)->Start();
             }
             Accept();
         });
@@ -45,27 +49,29 @@ private:
     tcp::acceptor acceptor_;
     asio::steady_timer pause_;
     Zone& zone_;
-    std::size_t& connections_;
+    Census& census_;
 };
 
 }  // namespace
 
 struct Server::State {
-    explicit State(std::string loginCode) : zone(std::move(loginCode)) {}
+    explicit State(const Options& options)
+        : zone(options.loginCode, options.mostRelayedKiBPerSecond << 10, options.memoryBudgetMiB << 20),
+          census(options.mostConnections, options.mostConnectionsPerAddress) {}
 
     // The connections belong to the context's handlers and go with it, so what they refer to comes first.
     Zone zone;
-    std::size_t connections = 0;
+    Census census;
     asio::io_context io{1};
     asio::signal_set signals{io};
     std::list<Listener> listeners;
 };
 
-Server::Server(const Options& options) : state_(std::make_unique<State>(options.loginCode)) {
+Server::Server(const Options& options) : state_(std::make_unique<State>(options)) {
     for (const int port : options.ports) {
         try {
             const tcp::endpoint endpoint(asio::ip::make_address(options.bind), static_cast<unsigned short>(port));
-            state_->listeners.emplace_back(state_->io, endpoint, state_->zone, state_->connections);
+            state_->listeners.emplace_back(state_->io, endpoint, state_->zone, state_->census);
         } catch (const std::system_error& error) {
             throw std::runtime_error(
                 fmt::format("Cannot listen on {}:{}: {}", options.bind, port, error.code().message()));

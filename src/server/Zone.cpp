@@ -28,7 +28,20 @@ bool IsSameSecret(std::string_view given, std::string_view secret) {
 
 }  // namespace
 
+Zone::Zone(std::string loginCode, std::size_t relayedBytesPerSecond, std::size_t budgetBytes)
+    : loginCode_(std::move(loginCode)),
+      relayedBytesPerSecond_(relayedBytesPerSecond),
+      mostUnsentBytes_(
+          std::max(std::size_t{1} << 20,
+                   static_cast<std::size_t>(2 * kRelayBurstSeconds * static_cast<double>(relayedBytesPerSecond)))),
+      budget_{.total = budgetBytes} {}
+
 void Zone::OnConnected(Peer& peer) {
+    peer.relayed = Allowance(relayedBytesPerSecond_, kRelayBurstSeconds);
+    AwaitLogin(peer);
+}
+
+void Zone::AwaitLogin(Peer& peer) {
     withoutLogin_.push_back(&peer);
     if (withoutLogin_.size() <= kMostPeersWithoutLogin) return;
     withoutLogin_.front()->Drop("was the oldest of too many without a login");
@@ -56,7 +69,7 @@ void Zone::OnFrame(Peer& peer, std::string_view frame) {
         case Op::Login:
             return Login(peer, net::Decode(frame).value());
         case Op::Logout:
-            if (peer.IsLoggedIn()) OnConnected(peer);
+            if (peer.IsLoggedIn()) AwaitLogin(peer);
             Logout(peer);
             return peer.Send({Op::Left});
         case Op::LeaveRoom:

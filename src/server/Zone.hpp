@@ -17,15 +17,24 @@ public:
     static constexpr std::size_t kMostListedRooms = 2000;
     static constexpr std::size_t kLongestName = 96;
 
-    explicit Zone(std::string loginCode) : loginCode_(std::move(loginCode)) {}
+    /// Up to this many seconds of a player's relayed bytes may come at once.
+    static constexpr double kRelayBurstSeconds = 4;
+
+    /// A `relayedBytesPerSecond` of 0 bounds nothing.
+    explicit Zone(std::string loginCode, std::size_t relayedBytesPerSecond = 0,
+                  std::size_t budgetBytes = Budget::kDefaultTotal);
 
     Budget& GetBudget() { return budget_; }
+    /// Room for twice what an opponent may relay at once, and at least 1 MiB: a peer further behind has stopped
+    /// reading.
+    std::size_t GetMostUnsentBytes() const { return mostUnsentBytes_; }
 
     void OnConnected(Peer& peer);
     void OnFrame(Peer& peer, std::string_view frame);
     void OnDisconnected(Peer& peer);
 
 private:
+    void AwaitLogin(Peer& peer);
     void OnSessionRequest(Peer& peer, const net::Message& request);
     void Login(Peer& peer, const net::Message& request);
     std::string_view FindLoginFault(const Peer& peer, const net::Message& request) const;
@@ -41,6 +50,8 @@ private:
     void Publish(const DuelRoom& room);
 
     std::string loginCode_;
+    std::size_t relayedBytesPerSecond_;
+    std::size_t mostUnsentBytes_;
     Budget budget_;
     std::list<Peer*> withoutLogin_;
     std::vector<Peer*> guests_;

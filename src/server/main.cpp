@@ -55,6 +55,20 @@ int main(int argc, char** argv) try {
     app.add_option("--port", options.ports, "A port to listen on; may be repeated")
         ->check(CLI::Range(0, 65535))
         ->capture_default_str();
+    app.add_option("--max-connections", options.mostConnections, "Connections held at once; 0 for no bound")
+        ->capture_default_str();
+    app.add_option("--max-per-address", options.mostConnectionsPerAddress,
+                   "Connections held at once from one address (an IPv6 address counts by its first 64 bits); 0 for "
+                   "no bound")
+        ->capture_default_str();
+    app.add_option("--max-relay-rate", options.mostRelayedKiBPerSecond,
+                   "KiB a second that one player may send on to its opponent, four seconds' worth at once; a player "
+                   "who sends more is dropped. 0 for no bound")
+        ->capture_default_str();
+    app.add_option("--memory-budget", options.memoryBudgetMiB,
+                   "MiB for all the bytes that wait in the server; a connection that finds no room is dropped")
+        ->check(CLI::PositiveNumber)
+        ->capture_default_str();
     app.add_option("--settings", settingsFile, "A file to use in place of the user's settings.json")
         ->check(CLI::ExistingFile);
     CLI11_PARSE(app, argc, argv);

@@ -2,7 +2,9 @@
 
 #include "battle/RoleTest.hpp"
 #include "engine/Hosts.hpp"
+#include "engine/components/BeatenComponent.hpp"
 #include "engine/components/Move.hpp"
+#include "engine/components/Whereabouts.hpp"
 #include "engine/entities/Mine.hpp"
 #include "engine/entities/Miner.hpp"
 #include "engine/manager/DefaultMineManager.hpp"
@@ -152,6 +154,47 @@ TEST_F(MiningTest, ARetreatingMinerPaysInOnTheWayAndDoesNotRage) {
     EXPECT_EQ(Gold(), expected);
     level->Defense();
     EXPECT_TRUE(AwaitState(*miner, MiningState::kDigging));
+}
+
+TEST_F(MiningTest, AMinerWhoRetreatsIntoTheRearAreaStopsAndCallsTheBowmenTwice) {
+    const auto miner = AddMiner();
+    ASSERT_TRUE(AwaitState(*miner, MiningState::kDigging));
+    const auto& whereabouts = miner->Get<Whereabouts>();
+    auto& bypass = level->entityManager->LevelCallback.ByPassTheBaseWhenRetreat;
+    std::vector<bool> stoodInRear;
+    bypass = [&stoodInRear, &whereabouts, passOn = bypass](Entity& unit, FactionType side) {
+        if (whereabouts.touchesRearArea) stoodInRear.push_back(whereabouts.Get<Move>().IsStanding());
+        passOn(unit, side);
+    };
+
+    level->Retreat();
+    ASSERT_TRUE(RunUntil([&] { return whereabouts.touchesRearArea; }));
+    EXPECT_THAT(stoodInRear, testing::ElementsAre(true, true));
+    RunSeconds(2);
+    EXPECT_TRUE(miner->Get<Move>().IsStanding());
+    EXPECT_EQ(stoodInRear.size(), 2u);
+}
+
+// Reaching the rear area stops a miner who walks, but not one who flies there from a throw: he flies as far as one
+// thrown the same way in the open field.
+TEST_F(MiningTest, AMinerThrownIntoTheRearAreaFliesAsFarAsInTheOpen) {
+    const auto flight = [this](float from) {
+        const auto miner = AddMiner(kAlly);
+        miner->GetNode().position = {from, 2, 2};
+        RunFrames();
+        miner->Get<BeatenComponent>().Thrown({from - 4, 2, 0});
+        EXPECT_TRUE(RunUntil([&] { return !miner->Get<Move>().IsThrown(); }));
+        const float flown = from - miner->GetPosition().x;
+        const bool endsInRearArea = miner->Get<Whereabouts>().touchesRearArea;
+        miner->KillMe();
+        RunFrames();
+        return std::pair{flown, endsInRearArea};
+    };
+    const auto [inTheOpen, openEndsInRearArea] = flight(22);
+    const auto [intoTheRear, rearEndsInRearArea] = flight(10);
+    ASSERT_FALSE(openEndsInRearArea);
+    ASSERT_TRUE(rearEndsInRearArea);
+    EXPECT_NEAR(intoTheRear, inTheOpen, 0.2f);
 }
 
 TEST_F(MiningTest, TheBoosterMultipliesTheDiggingWhileItLasts) {

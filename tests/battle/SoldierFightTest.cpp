@@ -11,8 +11,11 @@
 #include "engine/components/Soldiering.hpp"
 #include "engine/entities/Wizard.hpp"
 #include "engine/strategy/provider/EntityProvider.hpp"
+#include "engine/utils/Geometry.hpp"
 #include "foundation/config/ConfigKey.hpp"
 #include "runtime/json/Json.hpp"
+#include "runtime/render/Drawable.hpp"
+#include "runtime/rig/RigPose.hpp"
 
 namespace Tolvane::Engine {
 namespace {
@@ -215,6 +218,55 @@ TEST_F(SoldierFightTest, OnlyTheFrontRankOfAShieldWallGoesForward) {
     EXPECT_THAT(AwaitBlows(*target, 2), ElementsAre(120, 100));
     EXPECT_GT(front->GetPosition().x, 29);
     EXPECT_EQ(rear->GetPosition().XY(), rt::Vec2(27, 2));
+}
+
+// A closed line's reach is 2.5 squared (1.5 along the field and 0.5 across): a foe right at its edge is held, not
+// fought, while one just inside it is struck at once.
+TEST_F(SoldierFightTest, AShieldWallHoldsAFoeRightAtTheEdgeOfItsReach) {
+    level->Attack();
+    for (const auto& [along, struck] : {std::pair{1.5f, false}, {1.375f, true}}) {
+        const auto target = AddTarget(kEnemy, {28 + along, 2.5f});
+        const auto front = AddFighter(kSpear, {28, 2});
+        front->IsRome = front->IsInFormation = front->IsAtFront = true;
+        RunSeconds(3);
+
+        EXPECT_EQ(DamageOf(*target) > 0, struck) << along;
+        EXPECT_EQ(front->GetPosition().XY(), rt::Vec2(28, 2)) << along;
+        EXPECT_EQ(front->Get<Soldiering>().State, struck ? SoldierState::kFight : SoldierState::kPrepair) << along;
+        target->KillMe();
+        front->KillMe();
+        RunFrames();
+    }
+}
+
+// The field is drawn turned (`CartesianToIsometric`), and a figure holds its bow at arm's length on the side that it
+// faces: the arrow, drawn 0.94 long and centred where it leaves, lies across the hand that holds the bow.
+TEST_F(SoldierFightTest, ArrowsLeaveFromTheBowOfTheFigureThatLoosesThem) {
+    for (const auto& [type, rigPath] : {std::pair{kArcher, "Rigs/archer"}, {kArcherTower, "Rigs/archer_tower"}}) {
+        const auto rig = rt::RigData::Load(rigPath);
+        rt::RigPose pose(*rig);
+        pose.Sample(rig->FindClip("Shot"), 0);
+        pose.Solve();
+        const auto hand = std::ranges::find(rig->bones, "item", &rt::RigBone::name) - rig->bones.begin();
+        const rt::Vec2 bow = pose.placements.at(hand).origin * rt::kWorldPixel;
+
+        for (const FactionType side : {kAlly, kEnemy}) {
+            const auto unit = Add(type, side, rt::Vec3(27, 2));
+            RunFrames();
+            for (const bool forward : {true, false}) {
+                forward ? unit->Get<Move>().FaceToForward() : unit->Get<Move>().FaceToBackward();
+                const rt::Vec3 offset = unit->Get<Shootable>().GetShootPositions() - unit->GetPosition();
+                const rt::Vec2 drawn = RotationPosition::CartesianToIsometric(offset).XY();
+                const rt::Vec2 held{forward ? bow.x : -bow.x, bow.y};
+                EXPECT_LT(std::abs(drawn.x - held.x), 0.47f)
+                    << rigPath << " " << rt::EnumName(side) << (forward ? " forward" : " backward");
+                EXPECT_LT(std::abs(drawn.y - held.y), 0.25f)
+                    << rigPath << " " << rt::EnumName(side) << (forward ? " forward" : " backward");
+            }
+            unit->KillMe();
+            RunFrames();
+        }
+    }
 }
 
 // From the distance the boss keeps, a full swing that lands a stride ahead of him falls beside a statue that he

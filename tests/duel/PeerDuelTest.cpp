@@ -17,6 +17,7 @@
 #include "duel/gate/PvpManager.hpp"
 #include "duel/sync/EntityPvp.hpp"
 #include "duel/sync/EntityPvpManager.hpp"
+#include "duel/sync/MovePvp.hpp"
 #include "engine/components/FactionComponent.hpp"
 #include "engine/components/Health.hpp"
 #include "engine/entities/Entity.hpp"
@@ -496,6 +497,44 @@ TEST_F(PeerDuelTest, AnObjectsChangesGoOutAtMostFiveTimesASecondAndOnlyWhenTheyA
     EXPECT_EQ(ListReceived(GetOwnStatueId()), (std::vector<std::string>{"10=GoBack"}));
 }
 
+// With the game held still, so that a unit that falls stays on the field to be looked at.
+TEST_F(PeerDuelTest, TheOpponentMovesNeitherThePlayersUnitsNorAStatueNorTheFallen) {
+    SendUnit({{DuelField::ENTITY_TYPE, static_cast<int>(EntityType::kSword)},
+              {DuelField::FACTION_TYPE, static_cast<int>(FactionType::kEnemy)},
+              {DuelField::ENTITY_ID, "PUPPET02"}});
+    Settle();
+    ASSERT_TRUE(Hub().IsInDictionary("PUPPET02"));
+    const auto identities = rt::SceneRoot().FindAllInTree<EntityPvp>();
+    const auto own = std::ranges::find_if(identities, [](const EntityPvp* identity) {
+        return identity->IsSimulatedHere() && identity->movePvp && identity->IsAlive();
+    });
+    ASSERT_NE(own, identities.end());
+    const std::string statueId = "Statue" + std::to_string(peer.GetMySelf()->id);
+    ASSERT_TRUE(Hub().IsInDictionary(statueId));
+    EntityPvp* const objects[] = {*own, Hub().GetEntity(statueId), Hub().GetEntity("PUPPET02")};
+    std::vector<rt::Vec3> places;
+    for (const EntityPvp* object : objects) places.push_back(object->GetNode().position);
+    const bool ownFacing = (*own)->movePvp->IsFaceToForward();
+
+    rt::GetClock().timeScale = 0;
+    const auto away = [](rt::Vec3 place) {
+        return Entry(DuelCommand::UPDATE_POSITION, {{DuelField::VECTOR3, net::Array{place.x + 3, place.y, place.z}}});
+    };
+    SendBundle((*own)->GetEntityID(),
+               {away(places[0]), Entry(DuelCommand::UPDATE_FACE_TO, {{DuelField::FACE_TO, !ownFacing}})});
+    SendBundle(statueId, {away(places[1])});
+    SendBundle("PUPPET02", {Entry(DuelCommand::UPDATE_POSITION),
+                            Entry(DuelCommand::TAKE_DAME, {{DuelField::DAMAGE, 1e9f}}), away(places[2])});
+    Settle();
+
+    EXPECT_FALSE(objects[2]->IsAlive());
+    for (std::size_t index = 0; index < places.size(); ++index) {
+        EXPECT_EQ(objects[index]->GetNode().position, places[index]) << objects[index]->GetEntityID();
+    }
+    EXPECT_EQ((*own)->movePvp->IsFaceToForward(), ownFacing);
+    rt::GetClock().timeScale = 1;
+}
+
 TEST_F(PeerDuelTest, TheHubsSpareToolsFindUnitsByIdDrawNewIdsAndKeepALog) {
     const EntityPvp* statue = Hub().GetEntity(GetOwnStatueId());
     ASSERT_TRUE(statue);
@@ -516,6 +555,25 @@ TEST_F(PeerDuelTest, TheHubsSpareToolsFindUnitsByIdDrawNewIdsAndKeepALog) {
     ASSERT_EQ(lines.size(), 2U);
     EXPECT_EQ(lines[0][DuelField::ENTITY_ID].AsString(), "A");
     EXPECT_EQ(lines[1][DuelField::ENTITY_ID].AsString(), "B");
+}
+
+TEST_F(PeerDuelTest, AnOpponentThatFloodsTheRelayIsDroppedAndThePlayerWins) {
+    // Bundles of 8 KB for units that do not exist, 2 MiB of them at once: twice what the server relays at once.
+    net::Array wrappers;
+    for (int unit = 0; unit < 200; ++unit) {
+        const net::Array entries{
+            Entry(DuelCommand::UPDATE_POSITION, {{DuelField::VECTOR3, net::Array{1.0f, 2.0f, 0.0f}}})};
+        wrappers.emplace_back(net::Object{{DuelField::ENTITY_ID, fmt::format("NOBODY{:02}", unit % 100)},
+                                          {DuelField::BUNDLE_LIST_OBJECT, entries}});
+    }
+    const net::Object bundle{{DuelField::BUNDLE_LIST_OBJECT, wrappers},
+                             {DuelField::COMMAND, std::string(DuelCommand::SEND_BUNDLE)}};
+    for (int count = 0; count < 256; ++count) peer.SendToRoom(DuelCommand::SEND_BUNDLE, bundle);
+    peer.Await(*this, "the flooder's fall", [this] { return !peer.IsConnected(); });
+
+    RunUntilTrue("the victory", [] { return IsVisible("DialogVictoryPvp"); });
+    EXPECT_FALSE(IsVisible("DialogLostConnectionPVP"));
+    EXPECT_TRUE(GameServerConnection::Connection()->IsConnected());
 }
 
 }  // namespace

@@ -169,6 +169,9 @@ protected:
         PlayUntil("a trained miner", [&] { return ListTypes(winner, "Enemy").count("Miner") == 3; });
         Play(6);
         AwaitAgreement(slack);
+        for (const char* size : {"1024x768", "2560x1080", "1280x720"}) {
+            Both(fmt::format("resize {}\nwait 0.1\nexpect-field-clear", size));
+        }
         Photograph("2-home");
 
         Both("tap Attack\nlook-at 36");

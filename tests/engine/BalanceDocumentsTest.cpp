@@ -24,7 +24,7 @@ using testing::ThrowsMessage;
 
 using BalanceDocumentsTest = FoundationTest;
 
-void ExpectText(const std::string& key) { EXPECT_NE(rt::Localize(key), key); }
+void ExpectText(const std::string& key) { EXPECT_NE(rt::Localize(key).Resolve(), key); }
 
 TEST_F(BalanceDocumentsTest, EveryLevelHasAStrategyThatFitsItsMode) {
     const rt::Json& document = Resolve<ConfigManager>().GetDocument(ConfigKey::EnemyStratergy);

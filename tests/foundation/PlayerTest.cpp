@@ -15,7 +15,6 @@ namespace Tolvane {
 namespace {
 
 using testing::HasSubstr;
-using testing::ThrowsMessage;
 
 using PlayerTest = FoundationTest;
 
@@ -122,7 +121,7 @@ TEST_F(PlayerTest, BoostersNeverGoBelowZeroAndALentOneIsTakenBackOnce) {
     EXPECT_EQ(Saved("booster_manager"), R"({"BoosterList":{"Ambush":0}})");
 }
 
-TEST_F(PlayerTest, IncompleteRecordsReadAsEmptyAndBrokenOnesAreLeftAlone) {
+TEST_F(PlayerTest, IncompleteRecordsReadAsEmptyAndBrokenOnesStartAsNewWithACopyKept) {
     for (const char* key : {"level_manager", "upgrade_manager", "booster_manager"}) Plant(key, R"({"other":1})");
     Plant("store_manager", R"({"Session":1000})");
     RestartServices();
@@ -133,8 +132,14 @@ TEST_F(PlayerTest, IncompleteRecordsReadAsEmptyAndBrokenOnesAreLeftAlone) {
     EXPECT_EQ(Resolve<StoreManager>().GetSession(), 1000);
 
     Plant("store_manager", R"({"Coins":12)");
-    EXPECT_THAT([this] { RestartServices(); }, ThrowsMessage<rt::JsonError>(HasSubstr("store_manager")));
-    EXPECT_EQ(Saved("store_manager"), R"({"Coins":12)");
+    RestartServices();
+    EXPECT_EQ(Resolve<StoreManager>().GetCoins(), 5000);
+    EXPECT_EQ(Resolve<StoreManager>().GetSession(), 1);
+    EXPECT_THAT(
+        rt::Preferences::GetKeptFiles(),
+        testing::ElementsAre(testing::AllOf(testing::Field(&rt::KeptFile::entry, "store_manager"),
+                                            testing::Field(&rt::KeptFile::keptAs, "enciphered.db.unreadable-1"))));
+    EXPECT_TRUE(WasLogged("store_manager"));
 }
 
 TEST_F(PlayerTest, EmpiresBeyondTheBaseAndTheRomanOneAreLockedUntilUnlocked) {

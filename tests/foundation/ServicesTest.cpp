@@ -1,9 +1,14 @@
 #include <gmock/gmock.h>
 
 #include <cmath>
+#include <map>
+#include <string>
+#include <vector>
 
 #include "foundation/config/ConfigManager.hpp"
 #include "foundation/scenes/PrefabManager.hpp"
+#include "foundation/storage/SavedRecord.hpp"
+#include "foundation/utils/Saturating.hpp"
 #include "foundation/utils/TaskExtensions.hpp"
 #include "foundation/utils/Time.hpp"
 #include "support/FoundationTest.hpp"
@@ -156,6 +161,63 @@ TEST_F(ServicesTest, OnlyTheEpochDependsOnTheTimeZone) {
     EXPECT_EQ(Time::Instance().GetMilliseconds(), 946'677'605'000);
     EXPECT_EQ(Epoch::GetDateString(3661), "01:01:01");
     EXPECT_EQ(Epoch::GetDateString(360000), "100:00:00");
+}
+
+/// Texts in memory, whose copies succeed or not as told.
+class MemoryStorage final : public IDataStorage {
+public:
+    std::map<std::string, std::string, std::less<>> texts;
+    bool copies = true;
+    std::vector<std::string> copied;
+
+    int GetInt(std::string_view, int defaultValue) const override { return defaultValue; }
+    float GetFloat(std::string_view, float defaultValue) const override { return defaultValue; }
+    std::string GetString(std::string_view key, std::string_view defaultValue) const override {
+        const auto found = texts.find(key);
+        return found == texts.end() ? std::string(defaultValue) : found->second;
+    }
+    void SetInt(std::string_view, int) override {}
+    void SetFloat(std::string_view, float) override {}
+    void SetString(std::string_view key, std::string_view value) override { texts[std::string(key)] = value; }
+    bool KeepCopy(std::string_view key, std::string_view) override {
+        if (copies) copied.emplace_back(key);
+        return copies;
+    }
+};
+
+struct Tally {
+    int count = 0;
+    void Describe(rt::JsonFields& fields) { fields("count", count); }
+};
+
+TEST(SavedRecordTest, AnUnreadableTextStartsAsNewAndIsSavedOverOnlyOnceItIsCopied) {
+    for (const bool copies : {true, false}) {
+        MemoryStorage storage;
+        storage.copies = copies;
+        storage.texts["tally"] = R"({"count":4)";
+        SavedRecord<Tally> record(storage, "tally");
+        EXPECT_TRUE(record.Load());
+        EXPECT_EQ(record->count, 0);
+        record.Change(&Tally::count, 1);
+        EXPECT_EQ(storage.texts["tally"], copies ? R"({"count":1})" : R"({"count":4)");
+        EXPECT_EQ(storage.copied, copies ? std::vector<std::string>{"tally"} : std::vector<std::string>{});
+    }
+}
+
+TEST(SaturatingTest, AFloatBecomesTheNearestWholeNumberAnIntCanHold) {
+    constexpr double kHuge = 1e300;
+    using Limits = std::numeric_limits<int>;
+    for (const auto& [value, whole] : {std::pair{2.9, 2},
+                                       {-2.9, -2},
+                                       {2147483647.5, Limits::max()},
+                                       {3e9, Limits::max()},
+                                       {-3e9, Limits::min()},
+                                       {kHuge, Limits::max()},
+                                       {-kHuge, Limits::min()},
+                                       {std::numeric_limits<double>::infinity(), Limits::max()},
+                                       {std::numeric_limits<double>::quiet_NaN(), 0}}) {
+        EXPECT_EQ(SaturatingInt(value), whole) << value;
+    }
 }
 
 }  // namespace

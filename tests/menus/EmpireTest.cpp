@@ -49,7 +49,7 @@ TEST_F(EmpireTest, TheRomanEmpireShowsItsPriceYetIsOpenAndSellsNothing) {
         if (!unlock && node.name == "Unlock") unlock = &node;
     });
     ASSERT_TRUE(unlock);
-    EXPECT_EQ(unlock->FindInTree<rt::ui::Label>(rt::Search::All)->GetText(), "Unlock now\n10000");
+    EXPECT_EQ(unlock->FindInTree<rt::ui::Label>(rt::Search::All)->GetText(), "Unlock now\n10,000");
     EXPECT_TRUE(IsShown("Select", dialog));
     EXPECT_FALSE(IsShown("Unlock", dialog));
     EXPECT_FALSE(FindVisible("Lock", Visible("Roman", dialog.GetNode())));

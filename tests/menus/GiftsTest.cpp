@@ -73,6 +73,15 @@ TEST(HourlyDrawTest, CountdownsShowMinutesOnlyFromOneMinute) {
     for (const auto& [seconds, text] : {std::pair{0.0, "0s"}, {59.4, "59s"}, {61.0, "1:1s"}, {725.0, "12:5s"}}) {
         EXPECT_EQ(HourlyGiftRewardTab::FormatCountdown(rt::TimeSpan::FromSeconds(seconds)), text);
     }
+    // A countdown to a moment that no clock reaches stops at the largest count of minutes.
+    EXPECT_EQ(HourlyGiftRewardTab::FormatCountdown({std::numeric_limits<std::int64_t>::max()}), "2147483647:5s");
+}
+
+TEST_F(GiftsTest, AClockFarBehindTheLastRenewalCountsDownFromTheLongestTimeItCanShow) {
+    constexpr double kSeventyYears = 70 * 365.25 * 86400;
+    Hourly().SetLastResetTimeKey((rt::DateTime::Now() + rt::TimeSpan::FromSeconds(kSeventyYears)).ToPackedText());
+    const auto& dialog = OpenHourly().Get<DialogHourlyReward>();
+    EXPECT_EQ(dialog.remainTimeText->GetText(), "596523:14:07");
 }
 
 TEST_F(GiftsTest, AnHourlyAdThatOutlivesItsDialogPaysOnce) {
@@ -280,7 +289,7 @@ TEST_F(GiftsTest, WithoutANetworkTheTrackGivesWayToANotice) {
     RunSeconds(1);
     rt::Settings::Current().Override("network.reachable", true);
     EXPECT_FALSE(FindVisible("DialogSubscriptionGift"));
-    EXPECT_EQ(TextOf("Description", Visible("DialogNotEnough")), rt::Localize("internet_require"));
+    EXPECT_EQ(TextOf("Description", Visible("DialogNotEnough")), rt::Localize("internet_require").Resolve());
 }
 
 }  // namespace

@@ -59,7 +59,7 @@ TEST_F(MainMenuTest, OneCoinShortShowsTheNoticeAndLeavesPlayUsable) {
     Click("Play");
     RunSeconds(3);
 
-    EXPECT_EQ(TextOf("Description", Visible("DialogNotEnough")), rt::Localize("not_enough_coins"));
+    EXPECT_EQ(TextOf("Description", Visible("DialogNotEnough")), rt::Localize("not_enough_coins").Resolve());
     EXPECT_EQ(Wallet().GetCoins(), coins);
     EXPECT_TRUE(Menu().dialogBooster->buttonPlay->interactable);
 }
@@ -211,13 +211,13 @@ TEST_F(MainMenuTest, TheDevelopersArrowsStayInTheCampaignAndTheirGiftsFillTheWal
     Menu().OnLevelUpClick();
     panel.OnNextLevelClicked();
     EXPECT_EQ(levels.GetLastLevel(), 3);
-    EXPECT_EQ(TextOf("Level"), rt::Localize("level", 3));
+    EXPECT_EQ(TextOf("Level"), rt::Localize("level", 3).Resolve());
 
     levels.Setlevel(120);
     panel.OnNextLevelClicked();
     panel.OnPrevLevelClicked();
     EXPECT_EQ(levels.GetLastLevel(), 119);
-    EXPECT_EQ(TextOf("Level"), rt::Localize("level", 119));
+    EXPECT_EQ(TextOf("Level"), rt::Localize("level", 119).Resolve());
 
     const int coins = Wallet().GetCoins();
     panel.OnGiveGemsClicked();

@@ -136,7 +136,7 @@ TEST_F(UpgradeTest, PressesShortOfCoinsPayNothingYetCountTowardsTheTapConversion
     EXPECT_TRUE(Saved().empty());
     EXPECT_EQ(std::ranges::count(SentNames(), "conversion_tap_upgrade_10_times"), 1);
     EXPECT_EQ(std::ranges::count(SentNames(), "conversion_tap_upgrade_20_times"), 0);
-    EXPECT_EQ(TextOf("Description", Visible("DialogNotEnough")), rt::Localize("not_enough_coins"));
+    EXPECT_EQ(TextOf("Description", Visible("DialogNotEnough")), rt::Localize("not_enough_coins").Resolve());
 }
 
 TEST_F(UpgradeTest, TheWayToSkipFollowsTheTimeLeft) {
@@ -275,17 +275,23 @@ TEST_F(UpgradeTest, ASkillAtItsHighestLevelCannotBeBought) {
 
 TEST_F(UpgradeTest, TextsOfTheChosenSkillHoldTheirNumbers) {
     DialogUpgrade& screen = OpenUpgrades();
-    EXPECT_EQ(screen.GetBonus(EntityType::kSword, 0), " +45\n +1%");
-    EXPECT_EQ(screen.GetBonus(EntityType::kMiner, 1), " +10%");
-    EXPECT_EQ(screen.GetBonus(EntityType::kSword, 2), " -100ms");
+    EXPECT_EQ(screen.GetBonus(EntityType::kSword, 0).Resolve(), " +45\n +1%");
+    EXPECT_EQ(screen.GetBonus(EntityType::kMiner, 1).Resolve(), " +10%");
+    EXPECT_EQ(screen.GetBonus(EntityType::kSword, 2).Resolve(), " -100ms");
+    // Before its first level a skill tells what that level brings.
+    EXPECT_EQ(screen.GetDescription(EntityType::kSword, 0).Resolve(),
+              rt::Localize("upgrade_first_level", rt::Localize("skill_sword_helmet_description", 45, 1)).Resolve());
     Raise(EntityType::kSword, 0, 2);
-    EXPECT_EQ(screen.GetDescription(EntityType::kSword, 0), rt::Localize("skill_sword_helmet_description", 90, 2));
+    EXPECT_EQ(screen.GetDescription(EntityType::kSword, 0).Resolve(),
+              rt::Localize("skill_sword_helmet_description", 90, 2).Resolve());
 
     for (const EntityType type : DialogUpgrade::CardTypes()) {
         const auto count = Card(screen, type).buttons.size();
         for (int index = 0; index < static_cast<int>(count); ++index) {
-            const std::string text = screen.GetDescription(type, index) + screen.GetBonus(type, index);
+            const std::string text = (screen.GetDescription(type, index) + screen.GetBonus(type, index)).Resolve();
             EXPECT_EQ(text.find_first_of("{_"), std::string::npos) << text;
+            EXPECT_EQ(text.find(" 0 "), std::string::npos) << text;
+            EXPECT_EQ(text.find(" 0%"), std::string::npos) << text;
         }
     }
 }
@@ -321,7 +327,8 @@ TEST_F(UpgradeTest, AfterTheEmpiresANewScreenIsTheTab) {
     EXPECT_TRUE(rebuilt.GetNode().IsActive());
     EXPECT_EQ(&rebuilt.Entities(), &rebuilt.m_RomanEntities);
     EXPECT_FALSE(rebuilt.m_EntityLayout->GetNode().IsActive());
-    EXPECT_EQ(rebuilt.m_RomanEntities.at(1)->GetSkinName(), "lama0");
+    // The Roman army does not march (its variant is off), so the cards wear the look that the battle fields.
+    EXPECT_EQ(rebuilt.m_RomanEntities.at(1)->GetSkinName(), "Level0");
 
     Click("BattleTab");
     Click("UpgradeTab");

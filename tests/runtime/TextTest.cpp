@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "runtime/text/DateTime.hpp"
 #include "runtime/text/Format.hpp"
 #include "runtime/text/Locale.hpp"
@@ -67,14 +69,51 @@ TEST(DateTime, IsoTextShowsLocalTimeWithItsOffset) {
 }
 
 using LocaleTest = RuntimeTest;
+using testing::HasSubstr;
 
 TEST_F(LocaleTest, FallsBackToEnglishAndThenToTheKey) {
-    const std::string english = Localize("loading");
+    const std::string english = TextOf("loading");
     EXPECT_NE(english, "loading");
     SetLocale("../no-such-language");
-    EXPECT_EQ(Localize("loading"), english);
-    EXPECT_EQ(Localize("no_such_key"), "no_such_key");
+    EXPECT_EQ(TextOf("loading"), english);
+    EXPECT_EQ(TextOf("no_such_key"), "no_such_key");
     EXPECT_TRUE(WasLogged("no_such_key"));
+}
+
+TEST_F(LocaleTest, EachLanguageWritesANumberOneWayWhereverItStands) {
+    struct Case {
+        const char* code;
+        const char* amount;
+        const char* fraction;
+    };
+    for (const Case& expected :
+         {Case{"en", "150,000 | -7,800 | 42 | 1.5 | 2.0 | 12,345.68 | 1,234.5", "1.5"},
+          Case{"ja", "150,000 | -7,800 | 42 | 1.5 | 2.0 | 12,345.68 | 1,234.5", "1.5"},
+          Case{"de", "150.000 | -7.800 | 42 | 1,5 | 2,0 | 12.345,68 | 1.234,5", "1,5"},
+          Case{"ru", "150\u00a0000 | -7\u00a0800 | 42 | 1,5 | 2,0 | 12\u00a0345,68 | 1\u00a0234,5", "1,5"}}) {
+        SetLocale(expected.code);
+        EXPECT_EQ(
+            Readable("{0} | {1} | {2} | {3} | {4:0.0} | {5:N2} | {6}", 150000, -7800, 42, 1.5f, 2.0f, 12345.678, 1234.5)
+                .Resolve(),
+            expected.amount)
+            << expected.code;
+        // A text's places are filled the same way.
+        EXPECT_THAT(Localize("skill_miner_training_description", 1.5f).Resolve(), HasSubstr(expected.fraction))
+            << expected.code;
+    }
+    // What is written for a machine reads the same in every language.
+    EXPECT_EQ(Format("{0} {1} {2:0.0}", 150000, 1.5f, 2.0f), "150000 1.5 2.0");
+}
+
+TEST_F(LocaleTest, AComposedTextIsWrittenAnewInTheLanguageOfTheMoment) {
+    const LocalText text = Localize("loading") + " " + Readable("{0} {1}", 7800, Localize("gold"));
+    EXPECT_FALSE(text.IsFixed());
+    const std::string english = text.Resolve();
+    EXPECT_EQ(english, TextOf("loading") + " 7,800 " + TextOf("gold"));
+    SetLocale("de");
+    EXPECT_EQ(text.Resolve(), TextOf("loading") + " 7.800 " + TextOf("gold"));
+    EXPECT_NE(text.Resolve(), english);
+    EXPECT_TRUE((LocalText("a") + "b").IsFixed());
 }
 
 }  // namespace

@@ -216,7 +216,7 @@ TEST_F(UiTest, LabelsFitTheirRoomAndReportWhenTheyCannot) {
 }
 
 TEST_F(UiTest, ALabelFollowsTheLanguageUntilItIsGivenAPlainText) {
-    Label& label = AddLabel(canvas, "Label").Follow([] { return GetLocale(); });
+    Label& label = AddLabel(canvas, "Label").SetText(LocalText([] { return GetLocale(); }));
     SetLocale("de");
     EXPECT_EQ(label.GetText(), "de");
     label.SetText("fixed");

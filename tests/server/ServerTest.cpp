@@ -1,5 +1,9 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <spdlog/sinks/ringbuffer_sink.h>
+#include <spdlog/spdlog.h>
 
+#include <poll.h>
 #include <asio/io_context.hpp>
 #include <asio/ip/tcp.hpp>
 #include <asio/write.hpp>
@@ -7,6 +11,7 @@
 
 #include "net/Client.hpp"
 #include "net/DuelProtocol.hpp"
+#include "server/Census.hpp"
 #include "server/Zone.hpp"
 #include "support/LocalServer.hpp"
 
@@ -50,6 +55,41 @@ struct Player : Client {
     void QuickPlay(int version = 1) { SendToZone("QUICK_PLAY", {{"cp", 5}, {"version_code", version}}); }
 };
 
+/// The server's log, for as long as it lives.
+class LogLines {
+public:
+    LogLines() { spdlog::default_logger()->sinks().push_back(sink_); }
+    ~LogLines() { std::erase(spdlog::default_logger()->sinks(), sink_); }
+
+    std::vector<std::string> Containing(std::string_view text) const {
+        std::vector<std::string> lines = sink_->last_formatted();
+        std::erase_if(lines, [text](const std::string& line) { return line.find(text) == std::string::npos; });
+        return lines;
+    }
+
+private:
+    std::shared_ptr<spdlog::sinks::ringbuffer_sink_mt> sink_ = std::make_shared<spdlog::sinks::ringbuffer_sink_mt>(256);
+};
+
+/// A bare TCP connection, from any address of the loopback range.
+struct BareSocket : asio::ip::tcp::socket {
+    BareSocket(asio::io_context& io, int port, const char* from = "127.0.0.1") : asio::ip::tcp::socket(io) {
+        open(asio::ip::tcp::v4());
+        bind({asio::ip::make_address(from), 0});
+        connect({asio::ip::address_v4::loopback(), static_cast<unsigned short>(port)});
+    }
+
+    /// Whether the server answers a ping within a few seconds, rather than closing the connection.
+    bool IsServed() {
+        std::error_code error;
+        asio::write(*this, asio::buffer(Encode({Op::Ping, 1})), error);
+        pollfd answer{.fd = native_handle(), .events = POLLIN, .revents = 0};
+        if (error || ::poll(&answer, 1, 5000) != 1) return false;
+        char byte = 0;
+        return ::recv(native_handle(), &byte, 1, 0) == 1;
+    }
+};
+
 class ServerTest : public testing::Test {
 protected:
     Player& Connect() {
@@ -84,6 +124,7 @@ protected:
         return {ann, bob};
     }
 
+    LogLines log;
     std::optional<LocalServer> server{"code"};
     std::list<Player> players;
 };
@@ -236,6 +277,87 @@ TEST_F(ServerTest, ALostConnectionClearsTheSessionWithoutAPump) {
 
     ann.Connect("127.0.0.1", port);
     EXPECT_FALSE(ann.Next<event::Connection>().success);
+}
+
+TEST_F(ServerTest, AFlooderLosesItsOwnConnectionAndItsOpponentSeesItLeave) {
+    // 256 KiB at once.
+    server.emplace("code", Options{.mostRelayedKiBPerSecond = 64});
+    auto [ann, bob] = Match();
+    for (Player* player : {&ann, &bob}) player->SendToRoom("3");
+    for (Player* player : {&ann, &bob}) player->NextResponse("4");
+
+    const Object bundle{{"x", std::string(16'000, 'x')}, {"a", "17"}};
+    const auto countBundles = [&bob](int count) {
+        for (; count > 0; --count) bob.NextResponse("17");
+    };
+    for (int count = 0; count < 8; ++count) ann.SendToRoom("17", bundle);
+    countBundles(8);
+    ann.ExpectSilence();
+    for (int count = 0; count < 64; ++count) ann.SendToRoom("17", bundle);
+    ann.Next<event::ConnectionLost>();
+
+    int relayed = -1;
+    for (std::optional<Event> event; !event || !std::holds_alternative<event::UserExitRoom>(*event); ++relayed) {
+        WaitFor([&] { return (event = bob.NextEvent()).has_value(); });
+    }
+    EXPECT_LT(relayed, 64);
+    bob.ExpectSilence();
+    EXPECT_EQ(bob.GetMySelf()->name, "Bob");
+    EXPECT_THAT(log.Containing("sent its opponent more than 64 KiB a second"), testing::SizeIs(1));
+}
+
+TEST_F(ServerTest, OneAddressCannotCrowdOutTheOthersAndIsToldOnceAMinute) {
+    server.emplace("code", Options{.mostConnections = 5, .mostConnectionsPerAddress = 3});
+    asio::io_context io;
+    std::list<BareSocket> crowd;
+    for (int count = 0; count < 5; ++count) crowd.emplace_back(io, server->GetPort(), "127.0.0.3");
+    std::vector<bool> served;
+    for (BareSocket& socket : crowd) served.push_back(socket.IsServed());
+    EXPECT_THAT(served, testing::ElementsAre(true, true, true, false, false));
+    EXPECT_THAT(log.Containing("Refused a connection from 127.0.0.3: that address holds its most, 3"),
+                testing::SizeIs(1));
+
+    // Others still come in, up to the bound of all.
+    Player& ann = LogIn("Ann");
+    ann.ExpectSilence();
+    BareSocket second(io, server->GetPort(), "127.0.0.4");
+    EXPECT_TRUE(second.IsServed());
+    BareSocket third(io, server->GetPort(), "127.0.0.5");
+    EXPECT_FALSE(third.IsServed());
+    EXPECT_THAT(log.Containing("Refused a connection from 127.0.0.5: the server holds its most, 5"),
+                testing::SizeIs(1));
+    // Those who wait without a login are not made to give way.
+    EXPECT_TRUE(crowd.front().IsServed());
+}
+
+TEST_F(ServerTest, APeerThatFindsTheMemorySpentIsToldSo) {
+    server.emplace("code", Options{.memoryBudgetMiB = 1});
+    asio::io_context io;
+    // Each starts a frame of 120 KiB and sends most of it: eight of them fit in the budget, and not nine.
+    std::string part("\0\1\xe0\0", 4);
+    part.resize(118 << 10, 'x');
+    std::list<BareSocket> hoarders;
+    std::error_code dropped;
+    for (int count = 0; count < 9; ++count) {
+        asio::write(hoarders.emplace_back(io, server->GetPort()), asio::buffer(part), dropped);
+    }
+    WaitFor([&] { return !log.Containing("Dropped").empty(); });
+    EXPECT_THAT(log.Containing("Dropped"),
+                testing::Each(testing::HasSubstr(
+                    "found no room for a frame that it had sent in part: the server's 1 MiB for waiting bytes")));
+}
+
+// One host usually has a whole IPv6 network of 64 bits to itself.
+TEST(CensusTest, AnAddressIsCountedWithTheOthersOfItsHost) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"203.0.113.7", "203.0.113.7"},
+        {"::ffff:203.0.113.7", "203.0.113.7"},
+        {"2001:db8:1:2:aaaa:bbbb:cccc:dddd", "2001:db8:1:2::"},
+        {"::1", "::"},
+    };
+    for (const auto& [address, group] : cases) {
+        EXPECT_EQ(Census::GroupOf(asio::ip::make_address(address)), asio::ip::make_address(group)) << address;
+    }
 }
 
 TEST(ZoneTest, TheOldestPeerWithoutALoginMakesRoom) {

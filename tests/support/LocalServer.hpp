@@ -9,7 +9,8 @@
 /// The real duel server on a free loopback port and a thread of its own.
 class LocalServer {
 public:
-    explicit LocalServer(std::string loginCode) : server_({.ports = {0}, .loginCode = std::move(loginCode)}) {
+    explicit LocalServer(std::string loginCode, server::Options options = {})
+        : server_(WithLocalPort(std::move(loginCode), std::move(options))) {
         spdlog::set_level(spdlog::level::warn);
         thread_ = std::thread([this] { server_.Run(); });
     }
@@ -22,6 +23,12 @@ public:
     int GetPort() const { return port_; }
 
 private:
+    static server::Options WithLocalPort(std::string loginCode, server::Options options) {
+        options.ports = {0};
+        options.loginCode = std::move(loginCode);
+        return options;
+    }
+
     server::Server server_;
     int port_ = server_.GetPorts().front();
     std::thread thread_;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iostream>
+#include <map>
 
 #include "battle/screen/LevelScene.hpp"
 #include "drive/Script.hpp"
@@ -19,7 +20,10 @@
 #include "foundation/services/ServiceLocator.hpp"
 #include "runtime/behavior/BehaviorTree.hpp"
 #include "runtime/render/Camera.hpp"
+#include "runtime/render/CameraRig.hpp"
+#include "runtime/render/Screen.hpp"
 #include "runtime/text/Format.hpp"
+#include "runtime/ui/Box.hpp"
 
 namespace drive {
 namespace {
@@ -171,10 +175,59 @@ void ExpectStatueInView(Game&, Arguments& arguments) {
     }
 }
 
+/// What shows of the HUD's menus, on the screen, leaving out what spans all of it.
+std::vector<rt::Rect> FindHudCover() {
+    constexpr float kMostOfTheScreen = 0.9f;
+    std::vector<rt::Rect> cover;
+    const rt::Node* menus = LevelScene::Instance()->hudMenus.Get();
+    if (!menus) return cover;
+    const rt::Rect screen = rt::Rect::Between({}, rt::GetScreen().size);
+    for (const rt::ui::Box* box : menus->FindAllInTree<rt::ui::Box>()) {
+        const rt::Rect area = box->GetScreenRect().Intersection(screen);
+        const bool spansAll = area.width * area.height > kMostOfTheScreen * screen.width * screen.height;
+        if (!area.IsEmpty() && !spansAll) cover.push_back(area);
+    }
+    return cover;
+}
+
+// Pans the camera from one end of its way to the other, and at each stop sees which of the armies' places are in view,
+// whole and clear of the HUD.
+void ExpectFieldClear(Game& game, Arguments&) {
+    constexpr float kStep = 0.1f;
+    LevelScene& screen = *LevelScene::Instance();
+    const LevelView& level = GetLevel();
+    const rt::Vec3 before = screen.PanTarget().GetWorldPosition();
+    std::map<std::string, bool> seen;
+    for (const LevelView::SeenPlace& place : level.GetArmyPlaces()) seen[place.name] = false;
+    for (float along = -2; along < screen.maxScrollX + 2; along += kStep) {
+        screen.PanTarget().SetWorldPosition({along, along * RotationPosition::Tan, 0});
+        game.Step();
+        screen.cameraRig->Snap();
+        const rt::Camera& camera = rt::Camera::Main();
+        const rt::Rect view = rt::Rect::Between({}, rt::GetScreen().size);
+        const std::vector<rt::Rect> cover = FindHudCover();
+        for (const LevelView::SeenPlace& place : level.GetArmyPlaces()) {
+            const bool isClear = std::ranges::all_of(place.boxes, [&](const rt::Rect& box) {
+                const rt::Rect drawn =
+                    rt::Rect::Between(camera.WorldToScreen(box.Min()), camera.WorldToScreen(box.Max()));
+                return drawn.Intersection(view) == drawn &&
+                       std::ranges::none_of(cover, [&](const rt::Rect& hud) { return hud.Overlaps(drawn); });
+            });
+            seen[place.name] = seen[place.name] || isClear;
+        }
+    }
+    screen.PanTarget().SetWorldPosition(before);
+    game.Step();
+    screen.cameraRig->Snap();
+    for (const auto& [name, isSeen] : seen) {
+        if (!isSeen) throw Failure(name + " cannot be seen whole, clear of the HUD");
+    }
+}
+
 void LookAt(Game& game, Arguments& arguments) {
     const LevelView& level = GetLevel();
     const rt::Vec3 sight = level.GetNode().ToWorld({static_cast<float>(arguments.Number()), 2});
-    LevelScene::Instance()->PanTarget().SetWorldPosition(level.GetCameraTargetFor(sight));
+    LevelScene::Instance()->PanTarget().SetWorldPosition(LevelScene::Instance()->GetCameraTargetFor(sight));
     game.Step();
 }
 
@@ -214,6 +267,8 @@ Commands GetBattleCommands() {
         {"hold-out SECONDS", "slay each enemy attack until the match is decided", HoldOut},
         {"expect-statue-in-view Ally|Enemy", "the camera shows it from foot to head", ExpectStatueInView},
         {"look-at X", "pan the camera to that place along the field", LookAt},
+        {"expect-field-clear", "each place where an army stands can be panned into view, clear of the HUD",
+         ExpectFieldClear},
         {"armies", "print a duel's units: id, side, type, x, y, health, facing, animation", PrintArmies},
     };
 }

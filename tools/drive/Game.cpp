@@ -49,10 +49,11 @@ void Game::Begin() {
     Step();
 }
 
-void Game::Restart(double secondsAway) {
+void Game::Restart(double secondsAway, const std::function<void(const std::string&)>& whileAway) {
     rt::GetClock().SkipWallClock(secondsAway);
     options_.simulatedClock = rt::GetClock().UtcMilliseconds();
     runtime_.reset();
+    if (whileAway) whileAway(options_.dataFolder);
     Begin();
 }
 

@@ -30,8 +30,9 @@ public:
     Game(rt::RunOptions options, std::function<void()> start, double pace = 0);
     ~Game();
 
-    /// Ends the run and begins another on the same data folder, `secondsAway` later by the wall clock.
-    void Restart(double secondsAway);
+    /// Ends the run and begins another on the same data folder, `secondsAway` later by the wall clock. In between,
+    /// `whileAway` may change the folder, whose path it is handed.
+    void Restart(double secondsAway, const std::function<void(const std::string&)>& whileAway = {});
 
     /// Runs one frame. Throws a `Failure` if an exception escaped in it.
     void Step();

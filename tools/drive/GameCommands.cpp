@@ -1,3 +1,5 @@
+#include <filesystem>
+#include <fstream>
 #include <map>
 
 #include "dialogs/Dialog.hpp"
@@ -13,6 +15,7 @@
 #include "menus/main/MainMenu.hpp"
 #include "runtime/audio/SoundOutput.hpp"
 #include "runtime/scene/Scenes.hpp"
+#include "runtime/storage/Preferences.hpp"
 #include "runtime/text/Format.hpp"
 #include "runtime/ui/Ui.hpp"
 #include "sdk/ads/LocalAdMediation.hpp"
@@ -180,6 +183,35 @@ void SetStoreConduct(Game&, Arguments& arguments) {
     }
 }
 
+/// A record loses its last letter, as a bit flipped in its file might leave it; a file of the saves is lost or has
+/// its start overwritten.
+void Damage(Game& game, Arguments& arguments) {
+    const std::string what = arguments.Word();
+    if (what == "key" || what.ends_with(".db")) {
+        game.Restart(0, [&what](const std::string& folder) {
+            const std::string path = folder + "/" + (what == "key" ? "enciphered.key" : what);
+            if (!std::filesystem::exists(path)) throw Failure(path + " is not there");
+            if (what == "key") {
+                std::filesystem::remove(path);
+                return;
+            }
+            std::fstream file(path, std::ios::in | std::ios::out | std::ios::binary);
+            file << std::string(100, '#');
+        });
+        return;
+    }
+    for (rt::Preferences* store : {&rt::Preferences::Plain(), &rt::Preferences::Enciphered()}) {
+        if (!store->Has(what)) continue;
+        std::string text = store->GetString(what);
+        if (text.empty()) throw Failure(what + " holds no text");
+        text.pop_back();
+        store->SetString(what, text);
+        game.Restart(0);
+        return;
+    }
+    throw Failure("no record is saved under " + what);
+}
+
 void Record(Game&, Arguments& arguments) { rt::Global<rt::audio::SoundOutput>().Record(arguments.Text()); }
 
 }  // namespace
@@ -201,6 +233,8 @@ Commands GetGameCommands() {
          "let the ad network work, have no ad, fail to show one, or never answer a show", SetAdConduct},
         {"store works|declines|stalls", "let payments succeed, fail, or be taken and not reported", SetStoreConduct},
         {"record FILE", "write the sound from now on into a WAV file", Record},
+        {"damage RECORD|key|plain.db|enciphered.db",
+         "quit, make a saved record unreadable, lose the key or damage a file of the saves, and start again", Damage},
     };
 }
 

@@ -3,10 +3,17 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <map>
+#include <string_view>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "drive/Game.hpp"
+#include "runtime/core/Assets.hpp"
+#include "runtime/json/Json.hpp"
 #include "runtime/render/Screen.hpp"
 #include "runtime/scene/Scenes.hpp"
+#include "runtime/text/Locale.hpp"
 #include "runtime/text/Strings.hpp"
 #include "runtime/ui/Interface.hpp"
 #include "runtime/ui/Ui.hpp"
@@ -118,12 +125,84 @@ std::string FindObstacle(const rt::Node& node) {
     return button && !button->IsUsable() ? "is not interactable" : "";
 }
 
+namespace {
+
+/// The texts of the other languages that read otherwise in the current one, by what they say: a label that shows one
+/// of them kept the language that was chosen before.
+class ForeignTexts {
+public:
+    /// The key whose text in another language the label shows, whole or, for a text with places, by its longest
+    /// stretch of words.
+    std::optional<std::string> FindKeptKey(const std::string& shown) {
+        Refresh();
+        if (const auto found = whole_.find(shown); found != whole_.end()) return found->second;
+        for (const auto& [stretch, key] : stretches_) {
+            if (shown.find(stretch) != std::string::npos && rt::TextOf(key).find(stretch) == std::string::npos) {
+                return key;
+            }
+        }
+        return std::nullopt;
+    }
+
+private:
+    /// Shorter words are too often the same in two languages to tell anything.
+    static constexpr std::size_t kShortestStretch = 12;
+
+    void Refresh() {
+        if (locale_ == rt::GetLocale()) return;
+        locale_ = rt::GetLocale();
+        whole_.clear();
+        stretches_.clear();
+        // What the current language says somewhere is never a leftover, even where another key says it elsewhere.
+        std::unordered_set<std::string> current;
+        for (const std::string& file : rt::ListAssets("Locales/en")) {
+            if (!file.ends_with(".json")) continue;
+            const rt::Json document = rt::Json::Load(file);
+            for (const auto& [key, value] : document.Members()) current.insert(rt::TextOf(key));
+        }
+        for (const std::string& file : rt::ListAssets("Locales")) {
+            if (!file.ends_with(".json") || file.starts_with("Locales/" + locale_ + "/")) continue;
+            const rt::Json document = rt::Json::Load(file);
+            for (const auto& [key, value] : document.Members()) {
+                const std::string text = value.AsString();
+                if (text.size() < 4 || current.contains(text)) continue;
+                if (text.find('{') == std::string::npos) {
+                    whole_.emplace(text, key);
+                } else if (std::string stretch = LongestStretch(text); stretch.size() >= kShortestStretch) {
+                    stretches_.emplace(std::move(stretch), key);
+                }
+            }
+        }
+    }
+
+    static std::string LongestStretch(std::string_view text) {
+        std::string_view longest;
+        while (!text.empty()) {
+            const std::size_t place = std::min(text.find('{'), text.size());
+            if (place > longest.size()) longest = text.substr(0, place);
+            const std::size_t end = text.find('}', place);
+            text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+        }
+        return std::string(longest);
+    }
+
+    std::string locale_;
+    std::unordered_map<std::string, std::string> whole_;
+    std::map<std::string, std::string> stretches_;
+};
+
+}  // namespace
+
 void CheckLabels() {
+    static ForeignTexts foreign;
     std::string report;
     for (const rt::Node* node : ListVisible()) {
         const auto* label = node->Find<ui::Label>();
         if (!label) continue;
         std::vector<std::string> flaws = label->FindFlaws();
+        if (const std::optional<std::string> key = foreign.FindKeptKey(label->GetText())) {
+            flaws.push_back(fmt::format("kept the language before (\"{}\")", *key));
+        }
         if (std::optional<std::string> spill = FindSpill(*node, *label)) flaws.push_back(std::move(*spill));
         if (flaws.empty()) continue;
         report += fmt::format("\n  {} \"{}\": {}", node->GetPath(), label->GetText(), fmt::join(flaws, ", "));

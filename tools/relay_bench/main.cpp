@@ -65,7 +65,9 @@ int main(int argc, char** argv) try {
     fmt::print("{:<12}{:>9}{:>7}{:>6}{:>11}{:>8}{:>8}{:>8}{:>6}\n", "", "bundles", "bytes", "lost", "reordered",
                "CPU s", "p50 ms", "p99 ms", "MiB");
     const Result bare = Measure("bare relay", {self, "--bare-relay"}, false, load);
-    const Result server = Measure("server", {self.parent_path() / "tolvane-server", "--port", "0"}, true, load);
+    // All of its players come from one address.
+    const Result server =
+        Measure("server", {self.parent_path() / "tolvane-server", "--port", "0", "--max-per-address", "0"}, true, load);
     fmt::print("The server took {:.2f} times the bare relay's processor time.\n", server.cpuSeconds / bare.cpuSeconds);
     return server.isFaithful ? 0 : 1;
 } catch (const std::exception& error) {

@@ -6,6 +6,7 @@
 #include "dialogs/kit/Kit.hpp"
 #include "foundation/audio/AudioManager.hpp"
 #include "menus/boosters/ShopBoosterButton.hpp"
+#include "runtime/text/Locale.hpp"
 
 namespace Tolvane {
 
@@ -71,7 +72,7 @@ BoosterButton& BoosterButton::AddIndicator(ui::Parent parent, BoosterType type, 
 
 void BoosterButton::SetValue(int value) {
     if (!boosterText) return;
-    boosterText->SetText(rt::Format("{0}", value));
+    boosterText->SetText(rt::Readable("{0}", value));
     valueBox->picture = kit::Piece("badge", value > 0 ? kit::Hue::kGreen : kit::Hue::kRed);
     boosterText->SetStyle(kit::TextOn(value > 0 ? kit::Hue::kGreen : kit::Hue::kRed, boosterText->GetStyle().size));
     button->picture = kit::Piece("cell", value > 0 ? kit::Hue::kPurple : kit::Hue::kGrey);

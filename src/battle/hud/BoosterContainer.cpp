@@ -6,13 +6,16 @@
 #include "analytics/events/AnalyticsController.hpp"
 #include "battle/hud/BoosterButton.hpp"
 #include "battle/screen/LevelScene.hpp"
+#include "dialogs/Dialog.hpp"
 #include "dialogs/kit/Kit.hpp"
 #include "engine/manager/IControlManager.hpp"
 #include "foundation/audio/AudioManager.hpp"
 #include "foundation/player/BoosterStoreManager.hpp"
 #include "foundation/services/ServiceLocator.hpp"
 #include "menus/currency/GemBar.hpp"
+#include "runtime/core/Clock.hpp"
 #include "runtime/core/Log.hpp"
+#include "runtime/text/Locale.hpp"
 
 namespace Tolvane {
 
@@ -26,6 +29,8 @@ constexpr std::array kSlots{BoosterType::kMinerHarder, BoosterType::kAmbush,    
                             BoosterType::kStatueTurret};
 constexpr int kSlotCount = kSlots.size();
 constexpr float kFadeSeconds = 0.5f;
+/// As quick as a dialog's own fade.
+constexpr float kStepBackSeconds = 0.25f;
 constexpr rt::Color kShade = rt::Color::Hex(0x140c22, 0.45f);
 
 void TrackClick(std::string_view button) {
@@ -47,6 +52,7 @@ BoosterContainer& BoosterContainer::AddTo(ui::Canvas& canvas, ui::Stack& indicat
 
     ui::Stack& board = kit::Board(popup, "Board", "battle_boosters", {.width = 660, .ribbon = kit::Hue::kPurple});
     ui::Stack& frame = kit::FrameOf(board).At(0, -14).TakingTaps();
+    self.board_ = frame.GetNode().Add<ui::Group>();
     kit::IconButton(frame, "Close", kit::Icon("close"), kit::Hue::kRed, 52)
         .Floating()
         .At(ui::kTopRight, 12, 12)
@@ -76,6 +82,17 @@ int BoosterContainer::ConvertToIndex(BoosterType type) {
 
 void BoosterContainer::OnWake() { boosterStoreManager = ServiceLocator::Resolve<BoosterStoreManager>(); }
 
+void BoosterContainer::OnUpdate() {
+    if (!board_ || !m_LevelScene || !m_LevelScene->canvasDialog) return;
+    const auto& dialogs = m_LevelScene->canvasDialog->GetNode().GetChildren();
+    const bool isCovered = isOpen_ && std::any_of(dialogs.begin(), dialogs.end(), [](const auto& child) {
+                               const auto* dialog = child->template Find<DialogBase>();
+                               return dialog && !dialog->IsHiding() && !child->IsBeingDestroyed();
+                           });
+    const float step = rt::GetClock().UnscaledDelta() / kStepBackSeconds;
+    board_->alpha = std::clamp(board_->alpha + (isCovered ? -step : step), 0.0f, 1.0f);
+}
+
 void BoosterContainer::Init() {
     for (const auto& slot : buttons) slot->SetOnClick({*this, &BoosterContainer::OnButtonClicked});
     UpdateBoosterValue();
@@ -92,7 +109,7 @@ void BoosterContainer::UpdateBoosterValue() {
         total += std::max(owned, 0);
     }
     if (!totalText) return;
-    totalText->SetText(std::to_string(total));
+    totalText->SetText(rt::Readable("{0}", total));
     totalText->GetNode().GetParent()->SetActive(total > 0);
 }
 
@@ -165,6 +182,7 @@ void BoosterContainer::HastenTraining() const {
 
     std::string names;
     for (Engine::Creating* timer : level.GetNode().FindAllInTree<Engine::Creating>()) {
+        // The player's booster is the player's alone: given to every timer, it hastened the enemy's training too.
         if (!timer->IsAlly) continue;
         timer->Reduce = reduction;
         names += (names.empty() ? "" : ",") + timer->GetNode().name;

@@ -51,6 +51,9 @@ public:
 
     void OnWake() override;
     void OnStart() override { Init(); }
+    /// While a dialog stands over the open popup, the popup's board steps back, so that one panel and one Close
+    /// show at a time.
+    void OnUpdate() override;
 
 private:
     void Init();
@@ -61,6 +64,7 @@ private:
     std::vector<rt::Ref<BoosterButton>> displays;
     rt::Ref<LevelScene> m_LevelScene;
     bool isOpen_ = false;
+    rt::Ref<rt::ui::Group> board_;
     rt::Tween sequence;
     rt::Action OnShopCallback;
     rt::Callback<void(BoosterType)> OnBoosterCallback;

@@ -1,6 +1,7 @@
 #include "battle/hud/CreateButton.hpp"
 
 #include "dialogs/kit/Kit.hpp"
+#include "runtime/text/Locale.hpp"
 
 namespace Tolvane {
 
@@ -45,12 +46,12 @@ CreateButton& CreateButton::AddTo(ui::Parent parent, EntityType type, std::strin
 
 void CreateButton::SetCost(int cost) {
     cost_ = cost;
-    costText->SetText(rt::Format("{0}", cost));
+    costText->SetText(rt::Readable("{0}", cost));
 }
 
 void CreateButton::UpdateCurrentEntityOnScene(int total) {
     totalPanel->SetVisible(total != 0);
-    totalText->SetText(std::to_string(total));
+    totalText->SetText(rt::Readable("{0}", total));
 }
 
 void CreateButton::ShowTraining(bool shown) {
@@ -64,7 +65,7 @@ void CreateButton::ShowTraining(bool shown) {
 
 void CreateButton::SetTimeLeft(float share) { createProgress->fillAmount = share; }
 
-void CreateButton::SetWaitingCount(int count) { waitingText_->SetText(std::to_string(count)); }
+void CreateButton::SetWaitingCount(int count) { waitingText_->SetText(rt::Readable("{0}", count)); }
 
 void CreateButton::ShowAffordability(int gold) {
     const bool isAffordable = gold >= cost_;

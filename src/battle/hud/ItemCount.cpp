@@ -3,6 +3,7 @@
 #include "runtime/core/Random.hpp"
 #include "runtime/tasks/Waits.hpp"
 #include "runtime/text/Format.hpp"
+#include "runtime/text/Locale.hpp"
 #include "runtime/ui/Label.hpp"
 
 namespace Tolvane {
@@ -28,7 +29,7 @@ void ItemCount::SetAmount(int value) {
     UpdateDisplay();
 }
 
-void ItemCount::UpdateDisplay() { displayText->SetText(rt::Format("{0}", amount)); }
+void ItemCount::UpdateDisplay() { displayText->SetText(rt::Readable("{0}", amount)); }
 
 rt::Routine ItemCount::Shake() {
     _timer = 0;
@@ -42,6 +43,6 @@ rt::Routine ItemCount::Shake() {
     displayText->SetOffset(_startPos);
 }
 
-void SoldierCount::UpdateDisplay() { displayText->SetText(rt::Format("{0} / {1}", GetAmount(), MaxSoldier)); }
+void SoldierCount::UpdateDisplay() { displayText->SetText(rt::Readable("{0} / {1}", GetAmount(), MaxSoldier)); }
 
 }  // namespace Tolvane

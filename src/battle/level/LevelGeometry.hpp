@@ -1,14 +1,14 @@
 #pragma once
 
 #include <array>
+#include <string_view>
 
 #include "runtime/core/Math.hpp"
 
 /// Where things lie on the field, in a level's own coordinates: x runs from the player's end to the enemy's, and y
 /// across. These are the left side's; the right side is their mirror image.
 ///
-/// Units fight in the lanes from y = 0 to 4. The field starts well above x = 0 because the battle screen's scroll limit
-/// grows with the x of its far end: this way both statues can be reached in windows from 4:3 to 21:9.
+/// Units fight in the lanes from y = 0 to 4. How far the camera goes either way follows from `kArmyPlaces`.
 namespace Tolvane::LevelGeometry {
 
 inline constexpr rt::Vec2 kCenter{36, 2};
@@ -38,6 +38,27 @@ inline constexpr rt::Vec2 kEnemyWatchtower{58.6f, -1.2f};
 inline constexpr rt::Vec2 kRearAreaSize{4, 14};
 inline constexpr rt::Vec2 kBaseSize{1, 14};
 inline constexpr rt::Vec2 kAmbushSize{3, 4};
+
+/// A stretch of the field where an army stands for a while: the camera must be able to show it whole, clear of the
+/// HUD. What stands on a point of it is `figure` in size as drawn: half its width, and its height with its health bar.
+struct ArmyPlace {
+    std::string_view name;
+    rt::Vec2 from;
+    rt::Vec2 to;
+    rt::Vec2 figure{0.7f, 2.3f};
+};
+
+inline constexpr rt::Vec2 kMinersReach{1, 0.7f};
+/// Each side's. Retreating units stop as they touch the rear area; a formation closes up from its first row.
+inline constexpr std::array<ArmyPlace, 7> kArmyPlaces{{
+    {"Rear", {7.7f, -0.5f}, {9.4f, 4.5f}},
+    {"Statue", kStatue, kStatue, {1.2f, 5.2f}},
+    {"Mine1", kMines[0] - kMinersReach, kMines[0] + kMinersReach},
+    {"Mine2", kMines[1] - kMinersReach, kMines[1] + kMinersReach},
+    {"Mine3", kMines[2] - kMinersReach, kMines[2] + kMinersReach},
+    {"Mine4", kMines[3] - kMinersReach, kMines[3] + kMinersReach},
+    {"Defense", {kDefense.x - 3.5f, -0.5f}, {kDefense.x + 0.8f, 4.5f}},
+}};
 
 /// Half the height of the view that the field is laid out for.
 inline constexpr float kCameraHalfHeight = 6;

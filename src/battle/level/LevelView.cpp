@@ -1,5 +1,6 @@
 #include "battle/level/LevelView.hpp"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "analytics/events/AnalyticsController.hpp"
@@ -304,8 +305,27 @@ rt::Vec2 LevelView::GetCameraOffset() const {
     return sight.XY() + rt::Vec2{0, LevelGeometry::kCameraLift};
 }
 
-rt::Vec2 LevelView::GetCameraTargetFor(rt::Vec3 worldPoint) const {
-    return RotationPosition::CartesianToIsometric(worldPoint).XY() - GetCameraOffset();
+std::vector<LevelView::SeenPlace> LevelView::GetArmyPlaces() const {
+    constexpr float kFootroom = 0.2f;
+    std::vector<SeenPlace> places;
+    for (const bool isAlly : {true, false}) {
+        for (const LevelGeometry::ArmyPlace& place : LevelGeometry::kArmyPlaces) {
+            SeenPlace& seen = places.emplace_back();
+            seen.name = std::string(isAlly ? "Ally" : "Enemy") + std::string(place.name);
+            // A formation's corners and the middles of its sides bound what is drawn of it.
+            for (const float across : {0.0f, 0.5f, 1.0f}) {
+                for (const float along : {0.0f, 0.5f, 1.0f}) {
+                    rt::Vec2 point = place.from + (place.to - place.from) * rt::Vec2{along, across};
+                    if (!isAlly) point = LevelGeometry::Mirrored(point);
+                    const rt::Vec2 foot = RotationPosition::CartesianToIsometric(GetNode().ToWorld(point)).XY();
+                    seen.boxes.push_back(
+                        rt::Rect::Between(foot - rt::Vec2{place.figure.x, kFootroom}, foot + place.figure));
+                }
+            }
+        }
+    }
+    if (places.size() > 1) std::reverse(places.begin() + LevelGeometry::kArmyPlaces.size(), places.end());
+    return places;
 }
 
 void LevelView::DisableEnemyAttack() {

@@ -63,8 +63,13 @@ public:
 
     /// Where the middle of the view belongs, in the world, while the camera's target is at the start of its way.
     rt::Vec2 GetCameraOffset() const;
-    /// Where the camera's target goes to look at a point of the field, given in world coordinates.
-    rt::Vec2 GetCameraTargetFor(rt::Vec3 worldPoint) const;
+    /// Where each side's army stands for a while, from the player's rear to the enemy's, as boxes in the world around
+    /// what is drawn there. Each place is named by its side and its `LevelGeometry::ArmyPlace`.
+    struct SeenPlace {
+        std::string name;
+        std::vector<rt::Rect> boxes;
+    };
+    std::vector<SeenPlace> GetArmyPlaces() const;
 
     Engine::ILevelManager& GetLevelManager() const { return *entityManager->LevelManager; }
     const Engine::CreatorConfig& GetCreatorConfig() const { return creatorConfig; }

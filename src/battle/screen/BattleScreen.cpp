@@ -177,6 +177,7 @@ BattleHud BuildBattleScreen(LevelScene& screen, const BattleScreenOptions& optio
 
     BattleHud hud;
     ui::Area& menus = ui::AddArea(canvas, "Menus").Fill();
+    screen.hudMenus = menus.GetNode();
     hud.overlays = ui::AddArea(canvas, "Overlays").Fill();
     ui::Area& topLeft = AddCorner(menus, "TopLeft", ui::kTopLeft);
     ui::Area& topRight = AddCorner(menus, "TopRight", ui::kTopRight);

@@ -8,6 +8,7 @@
 #include "battle/hud/ItemCount.hpp"
 #include "battle/hud/ReforcementButton.hpp"
 #include "battle/scenery/Backgrounds.hpp"
+#include "battle/screen/FieldSight.hpp"
 #include "engine/components/CreatingBonus.hpp"
 #include "engine/components/FactionComponent.hpp"
 #include "engine/components/Health.hpp"
@@ -28,22 +29,22 @@
 #include "runtime/physics/Physics.hpp"
 #include "runtime/render/Camera.hpp"
 #include "runtime/render/CameraRig.hpp"
+#include "runtime/render/Screen.hpp"
 #include "runtime/tasks/Waits.hpp"
 #include "runtime/tween/Tween.hpp"
 #include "runtime/ui/Image.hpp"
+#include "runtime/ui/Ui.hpp"
 
 namespace Tolvane {
 namespace {
 
 constexpr float kLoadDelay = 0.1f;
 constexpr rt::Vec2 kGravity{0, -10};
-/// How far the view may go past the enemy's spawn point.
-constexpr float kScrollMargin = 2;
-/// A wider window shows no more above its middle, so it has to scroll as far as this one to show a statue's head.
-constexpr float kWidestScrollingAspect = 1.6f;
 /// The view opens as far up the field as leaves the player's statue clear of the screen's left and bottom edges.
 constexpr float kOpeningHalfWidth = 8;
 constexpr float kFurthestOpening = 1.4f;
+/// How far the camera can go beyond where the furthest of the armies' places just clears the HUD.
+constexpr float kSightMargin = 1;
 constexpr float kBloodFlashSeconds = 2.4f;
 /// The camera reaches a fallen statue or boss while its collapse is still under way.
 constexpr float kFallGlideSeconds = 0.6f;
@@ -61,6 +62,44 @@ bool IsFunctionOn(std::string_view member) {
 float GetVisibleHalfWidth() {
     const rt::Camera& camera = rt::Camera::Main();
     return camera.GetAspect() * camera.halfHeight;
+}
+
+/// The way along the field that the camera's target keeps to.
+constexpr rt::Vec2 kTrack{1, Engine::RotationPosition::Tan};
+
+/// What the HUD covers of the view, in the world's units from the middle of the screen: one box for each group that
+/// hangs on a corner, around it and its parts. It is rounded out to a grid, so that a glow that spins or a button
+/// that pulses does not move it.
+std::vector<rt::Rect> MeasureCover(const rt::Node* menus) {
+    constexpr float kGrid = 0.25f;
+    std::vector<rt::Rect> cover;
+    if (!menus) return cover;
+    const float pixelsPerUnit = rt::Camera::Main().GetPixelsPerUnit();
+    const rt::Vec2 middle = rt::GetScreen().size / 2;
+    const auto toGrid = [&](rt::Vec2 pixel, bool up) {
+        const rt::Vec2 units = (pixel - middle) / pixelsPerUnit / kGrid;
+        const auto round = [up](float value) { return up ? std::ceil(value) : std::floor(value); };
+        return rt::Vec2{round(units.x), round(units.y)} * kGrid;
+    };
+    for (const auto& corner : menus->GetChildren()) {
+        for (const auto& group : corner->GetChildren()) {
+            if (!group->IsActive()) continue;
+            std::optional<rt::Rect> around;
+            const auto take = [&around](const rt::Node& node) {
+                const auto* box = node.Find<rt::ui::Box>();
+                if (!node.IsActive() || !box || box->GetScreenRect().IsEmpty()) return;
+                const rt::Rect area = box->GetScreenRect();
+                around = around ? rt::Rect::Between({std::min(around->x, area.x), std::min(around->y, area.y)},
+                                                    {std::max(around->Max().x, area.Max().x),
+                                                     std::max(around->Max().y, area.Max().y)})
+                                : area;
+            };
+            take(*group);
+            for (const auto& part : group->GetChildren()) take(*part);
+            if (around) cover.push_back(rt::Rect::Between(toGrid(around->Min(), false), toGrid(around->Max(), true)));
+        }
+    }
+    return cover;
 }
 
 const rt::Template& GetLevelTemplate(LevelMode mode) {
@@ -97,7 +136,7 @@ void LevelScene::OnStart() {
 void LevelScene::OnUpdate() {
     if (levelView) {
         levelView->Step(rt::GetClock().Delta());
-        SetMaxScrollXY();
+        FitCameraLimits();
         FitOpeningView();
     }
     KeepCameraOnField();
@@ -138,7 +177,6 @@ void LevelScene::ChooseLevel() {
 LevelView& LevelScene::PlaceLevel(const rt::Template& recipe, rt::Vec2 origin) {
     levelView = rt::Instantiate<LevelView>(recipe, &GetNode());
     levelView->GetNode().SetWorldPosition(rt::Camera::Main().ScreenToWorld({}).XY() + origin);
-    halfWidthAtLoad_ = GetVisibleHalfWidth();
     return *levelView;
 }
 
@@ -158,7 +196,6 @@ void LevelScene::SetUpSceneCallBack() {
     soldierCount->UpdateDisplay();
 
     FrameLevel();
-    SetMaxScrollXY();
     SetMenuSoldier();
     LoadBackground();
     ServiceLocator::Resolve<SceneLoader>().Loading->Hide({*this, &LevelScene::OnShowDialogBeginGame});
@@ -195,25 +232,61 @@ void LevelScene::LoadBackground() {
 
 void LevelScene::FrameLevel() {
     cameraRig->offset = levelView->GetCameraOffset();
+    trackStart_ = 0;
+    armyPlaces_.clear();
+    fittedHalfView_ = {};
+    FitCameraLimits();
     FitOpeningView();
     cameraRig->Snap();
-    BackgroundLayers.front()->GetParent()->SetWorldPosition(cameraRig->offset);
+    BackgroundLayers.front()->GetParent()->SetWorldPosition(levelView->GetCameraOffset());
+}
+
+rt::Vec2 LevelScene::GetCameraTargetFor(rt::Vec3 worldPoint) const {
+    return Engine::RotationPosition::CartesianToIsometric(worldPoint).XY() - cameraRig->offset;
 }
 
 void LevelScene::FitOpeningView() {
     if (!rt::NearlyEqual(panTarget->GetWorldPosition().y, openingView_.y)) return;  // The player has looked elsewhere.
     const float x = std::clamp(GetVisibleHalfWidth() - kOpeningHalfWidth, 0.0f, kFurthestOpening);
-    const rt::Vec2 view{x, x * Engine::RotationPosition::Tan};
+    const rt::Vec2 view = kTrack * (x - trackStart_);
     if (std::exchange(openingView_, view) != view) panTarget->SetWorldPosition(view);
 }
 
-void LevelScene::SetMaxScrollXY() {
-    // The level was placed by the left edge of the view. After a resize, measure it as if it had been placed now.
-    const float halfWidth = std::min(GetVisibleHalfWidth(), kWidestScrollingAspect * rt::Camera::Main().halfHeight);
-    const float length = levelView->GetLevelLength() + halfWidthAtLoad_ - halfWidth;
-    const rt::Vec3 limit = Engine::RotationPosition::GetRotatePosition({length - halfWidth + kScrollMargin, 0});
-    maxScrollX = limit.x;
-    maxScrollY = limit.y;
+// The target runs along the track from 0, where the view shows the first of the armies' places that the track reaches,
+// to the last. At either end that place stands a little inside the stretch from which it is seen whole and clear of
+// the HUD, on the side of the rest of the field. Moving the start moves the target back by as much, and so the camera
+// stays where it is.
+void LevelScene::FitCameraLimits() {
+    const rt::Camera& camera = rt::Camera::Main();
+    const FieldSight::Track track{levelView->GetCameraOffset(), kTrack};
+    const rt::Vec2 halfView{GetVisibleHalfWidth(), camera.halfHeight};
+    std::vector<rt::Rect> cover = MeasureCover(hudMenus.Get());
+    if (halfView == fittedHalfView_ && cover == fittedCover_) return;
+    fittedHalfView_ = halfView;
+    fittedCover_ = std::move(cover);
+    if (armyPlaces_.empty()) armyPlaces_ = levelView->GetArmyPlaces();
+
+    const float opening = std::clamp(halfView.x - kOpeningHalfWidth, 0.0f, kFurthestOpening);
+    float first = opening;
+    float last = opening;
+    for (const LevelView::SeenPlace& place : armyPlaces_) {
+        auto sight = FieldSight::FindClearSight(place.boxes, track, halfView, fittedCover_);
+        if (!sight) sight = FieldSight::FindClearSight(place.boxes, track, halfView, {});
+        if (!sight) continue;
+        first = std::min(first, std::max(sight->from, sight->to - kSightMargin));
+        last = std::max(last, std::min(sight->to, sight->from + kSightMargin));
+    }
+
+    const rt::Vec2 shift = kTrack * (first - trackStart_);
+    if (shift != rt::Vec2{}) {
+        trackStart_ = first;
+        cameraRig->offset = track.origin + kTrack * first;
+        panTarget->SetWorldPosition(panTarget->GetWorldPosition() - rt::Vec3{shift});
+        _prevPanPosition -= rt::Vec3{shift};
+        openingView_ -= shift;
+    }
+    maxScrollX = (last - first) * kTrack.x;
+    maxScrollY = (last - first) * kTrack.y;
 }
 
 void LevelScene::KeepCameraOnField() {
@@ -294,7 +367,7 @@ void LevelScene::LookAtTheFall() {
         if (!fallen && statue && !statue->IsAlive) fallen = statue.Get();
     }
     if (!fallen) return;
-    const rt::Vec2 view = levelView->GetCameraTargetFor(fallen->GetNode().GetWorldPosition());
+    const rt::Vec2 view = GetCameraTargetFor(fallen->GetNode().GetWorldPosition());
     rt::tween::MoveInWorld(*panTarget, {view.x, view.y, panTarget->GetWorldPosition().z}, kFallGlideSeconds)
         .Eased(rt::Ease::InOutSine);
 }

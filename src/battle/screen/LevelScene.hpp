@@ -41,7 +41,9 @@ public:
     rt::Ref<rt::CameraRig> cameraRig;
     /// The parents of the parallax layers, nearest first. They are siblings.
     std::array<rt::Ref<rt::Node>, 4> BackgroundLayers;
-    /// How far the camera's target may go. The maximums follow from the level and the window.
+    /// The HUD's groups, one corner of the screen to a child, which the view of the field must be able to clear.
+    rt::Ref<rt::Node> hudMenus;
+    /// How far the camera's target may go. The maximums follow from the level, the window and the HUD.
     float minScrollX = 0;
     float maxScrollX = 0;
     float minScrollY = 0;
@@ -77,6 +79,8 @@ public:
     rt::Task<bool> Initialize() override { return rt::CompletedTask(true); }
 
     rt::Node& PanTarget() const { return *panTarget; }
+    /// Where the camera's target goes to look at a point of the field, given in world coordinates.
+    rt::Vec2 GetCameraTargetFor(rt::Vec3 worldPoint) const;
     rt::ui::Canvas& getDialogCanvas() const { return *canvasDialog; }
     bool GetIsEnd() const { return isEnd; }
     void SetIsEnd(bool ended) { isEnd = ended; }
@@ -178,7 +182,8 @@ private:
 
     void FrameLevel();
     void FitOpeningView();
-    void SetMaxScrollXY();
+    /// Sets the camera's way, from the first of the armies' places to the last, for the window and the HUD as they are.
+    void FitCameraLimits();
     void KeepCameraOnField();
     void LookAtTheFall();
 
@@ -195,7 +200,12 @@ private:
     rt::Ref<rt::Node> panTarget;
     rt::Vec3 _prevPanPosition;
     rt::Vec2 openingView_;
-    float halfWidthAtLoad_ = 0;
+    /// How far along its track, from where the level's first sight is in the middle, the target's 0 lies.
+    float trackStart_ = 0;
+    /// What the camera's way was last fitted to: the window, the HUD and the level.
+    rt::Vec2 fittedHalfView_;
+    std::vector<rt::Rect> fittedCover_;
+    std::vector<LevelView::SeenPlace> armyPlaces_;
     rt::Signal<> onInitCompleted;
     rt::Routine suspension_;
     /// The match has had its result, or the player has left it without one.

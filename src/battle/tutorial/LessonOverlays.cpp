@@ -2,6 +2,7 @@
 
 #include "dialogs/kit/Kit.hpp"
 #include "foundation/screen/CornerMenus.hpp"
+#include "runtime/text/Locale.hpp"
 #include "runtime/tween/Tween.hpp"
 
 namespace Tolvane {
@@ -13,8 +14,12 @@ namespace {
 /// Light enough to follow the battle through.
 constexpr rt::Color kShade = rt::Color::Hex(0x140c22, 0.3f);
 constexpr float kHintWidth = 290;
-/// Turns the pointing hand from down and to the right of its fingertip to nearly level with it.
-constexpr float kHandTurn = 60;
+/// Where the hint has the room, two lines read better than three.
+constexpr float kWideHintWidth = 460;
+constexpr float kHintGap = 10;
+/// Turn the hand, which lies down and to the right of its fingertip, to lie straight below it or above it.
+constexpr float kHandUp = -25;
+constexpr float kHandDown = 150;
 
 void AddRipple(ui::Likeness& copy) {
     constexpr float kSeconds = 0.9f;
@@ -28,13 +33,16 @@ void AddRipple(ui::Likeness& copy) {
 }  // namespace
 
 void LessonOverlay::Build(ui::Button& original, SafeArea& safeArea) {
+    original_ = original;
     ui::AddSolid(*this, "Shade", kShade);
     copy_ = ui::Add<ui::Likeness>(*this, "Copy", original);
     // The hint hangs on the copy, and should not give way with it under a press.
     copy_->pressedScale = 1;
     AddRipple(*copy_);
 
-    ui::Stack& hint = ui::AddColumn(*copy_, "Hint", 2).Backed(kit::Piece("bubble")).Width(kHintWidth);
+    const float width = side_ == Side::kBelow || side_ == Side::kAboveRight ? kHintWidth : kWideHintWidth;
+    ui::Stack& hint = ui::AddColumn(*copy_, "Hint", 2).Backed(kit::Piece("bubble")).Width(width);
+    hint_ = hint;
     hint.Padded({20, 14, 20, 18});
     kit::Paragraph(hint, "Text", hintKey_, kit::kBody.Sized(21));
     progress_ = ui::AddLabel(hint, "Progress", {}, kit::kHeading.Colored(kit::kGain)).Hidden();
@@ -44,19 +52,26 @@ void LessonOverlay::Build(ui::Button& original, SafeArea& safeArea) {
 }
 
 void LessonOverlay::AddPointer(ui::Stack& hint) const {
-    if (side_ == Side::kBelow || side_ == Side::kAbove) {
-        if (side_ == Side::kBelow) {
+    switch (side_) {
+        case Side::kBelow:
             hint.At(ui::kBottom, ui::kTopLeft, 92, -48);
-        } else {
-            // Clear of the count that stands on the slot's corner.
-            hint.At(ui::kTop, ui::kBottomLeft, -40, 10);
-        }
-        // Laid along the row of buttons, so that it points at this one and hides no price below it.
-        kit::Hand(*copy_).At(28, 0).GetNode().rotation = kHandTurn;
-        return;
+            // Straight below the button, pointing up at it: along the row it would lie over the next button.
+            kit::Hand(*copy_).At(ui::kBottom, 0, -4).GetNode().rotation = kHandUp;
+            return;
+        case Side::kAbovePopup:
+            // Above the popup's title, clear of it and of every slot (placed by `ApplySafeArea`).
+            hint.At(ui::kTop, ui::kBottom, 0, kHintGap);
+            // From above the slot, pointing down: beside it or below it the hand would hide another slot.
+            kit::Hand(*copy_).At(ui::kTop, 0, -4).GetNode().rotation = kHandDown;
+            return;
+        case Side::kAboveRight:
+            hint.At(ui::kTop, ui::kBottomLeft, -44, 92);
+            break;
+        case Side::kBesideOrders:
+            // Placed for the row of orders once the layout is known (`ApplySafeArea`).
+            hint.At(ui::kBottomLeft, ui::kBottomRight, -kHintGap, 0);
+            break;
     }
-    const bool toRight = side_ == Side::kAboveRight;
-    hint.At(ui::kTop, toRight ? ui::kBottomLeft : ui::kBottomRight, toRight ? -44 : 44, 92);
     ui::Area& tip = ui::AddArea(*copy_, "Pointer").At(ui::kTop, 0, 6);
     rt::Node& arrow = ui::AddImage(tip, "Arrow", kit::Piece("arrow")).Height(64).At(ui::kCenter, ui::kBottom).GetNode();
     rt::tween::Move(arrow, arrow.position + rt::Vec3{0, 16}, 0.45f)
@@ -67,9 +82,24 @@ void LessonOverlay::AddPointer(ui::Stack& hint) const {
 
 void LessonOverlay::ShowProgress(int done, int target) {
     progress_->SetVisible(true);
-    progress_->SetText(rt::Format("{0} / {1}", done, target));
+    progress_->SetText(rt::Readable("{0} / {1}", done, target));
 }
 
-void LessonOverlay::ApplySafeArea() { copy_->ArrangeChildren(); }
+void LessonOverlay::ApplySafeArea() {
+    copy_->ArrangeChildren();
+    if (!landmark_ || !original_) return;
+    rt::ui::LayOut();
+    const rt::Rect landmark = landmark_->GetCanvasRect();
+    const rt::Rect button = original_->GetCanvasRect();
+    // The hint lies in the copy's units, which a scaled HUD makes other than the canvas's.
+    const rt::Affine toCopy = copy_->GetNode().GetWorldTransform().Inverse();
+    const rt::Vec2 scale{toCopy.xAxis.Length(), toCopy.yAxis.Length()};
+    if (side_ == Side::kBesideOrders) {
+        hint_->At(ui::kBottomLeft, ui::kBottomRight, (landmark.x - button.x) * scale.x - kHintGap, 0);
+    } else if (side_ == Side::kAbovePopup) {
+        const rt::Vec2 toTitle = landmark.Center() - button.Center();
+        hint_->At(ui::kTop, ui::kBottom, toTitle.x * scale.x, (landmark.Max().y - button.Max().y) * scale.y + kHintGap);
+    }
+}
 
 }  // namespace Tolvane

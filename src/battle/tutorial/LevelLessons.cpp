@@ -45,8 +45,9 @@ TutoroalLevel2& TutoroalLevel2::AddTo(LevelScene& screen, const BattleHud& hud) 
     self.m_WidgetTutorialLevel2Step1 =
         LessonOverlay::AddTo<WidgetTutorialLevel2Step1>(self, *hud.boosterButton, *hud.safeArea);
     // Inside the popup, so that it comes and goes with the slot.
-    self.m_WidgetTutorialLevel2Step2 =
-        LessonOverlay::AddTo<WidgetTutorialLevel2Step2>(*boosters.boosterPopup, ambush, *hud.safeArea);
+    rt::Node* title = boosters.boosterPopup->GetNode().FindChild("Board/Title");
+    self.m_WidgetTutorialLevel2Step2 = LessonOverlay::AddTo<WidgetTutorialLevel2Step2>(
+        *boosters.boosterPopup, ambush, *hud.safeArea, title ? title->Find<rt::ui::Box>() : nullptr);
     return self;
 }
 
@@ -78,10 +79,10 @@ rt::Task<> TutoroalLevel2::Step2() {
 
 TutoroalLevel3& TutoroalLevel3::AddTo(LevelScene& screen, const BattleHud& hud) {
     auto& self = Add<TutoroalLevel3>(screen, hud);
-    self.m_WidgetTutorialLevel2Step1 =
-        LessonOverlay::AddTo<WidgetTutorialLevel3Step1>(self, *hud.retreatButton, *hud.safeArea);
-    self.m_WidgetTutorialLevel2Step3 =
-        LessonOverlay::AddTo<WidgetTutorialLevel3Step3>(self, *hud.attackButton, *hud.safeArea);
+    self.m_WidgetTutorialLevel2Step1 = LessonOverlay::AddTo<WidgetTutorialLevel3Step1>(
+        self, *hud.retreatButton, *hud.safeArea, hud.retreatButton.Get());
+    self.m_WidgetTutorialLevel2Step3 = LessonOverlay::AddTo<WidgetTutorialLevel3Step3>(
+        self, *hud.attackButton, *hud.safeArea, hud.retreatButton.Get());
     return self;
 }
 

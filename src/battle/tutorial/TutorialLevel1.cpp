@@ -30,7 +30,8 @@ TutorialLevel1& TutorialLevel1::AddTo(LevelScene& screen, const BattleHud& hud) 
     self.m_Canvas = screen.canvasDialog;
     self.m_Step2Widget = LessonOverlay::AddTo<WidgetTutorialLevel1Step2>(self, miner, *hud.safeArea);
     self.m_Step3Widget = LessonOverlay::AddTo<WidgetTutorialLevel1Step3>(self, swordsman, *hud.safeArea);
-    self.m_Step4Widget = LessonOverlay::AddTo<WidgetTutorialLevel1Step4>(self, *hud.attackButton, *hud.safeArea);
+    self.m_Step4Widget = LessonOverlay::AddTo<WidgetTutorialLevel1Step4>(self, *hud.attackButton, *hud.safeArea,
+                                                                         hud.retreatButton.Get());
     return self;
 }
 

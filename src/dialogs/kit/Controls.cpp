@@ -50,7 +50,7 @@ TextButton& TextButton::WithIcon(rt::Picture image) {
     return *this;
 }
 
-TextButton& TextButton::WithPrice(rt::Picture currency, std::string text) {
+TextButton& TextButton::WithPrice(rt::Picture currency, rt::LocalText text) {
     const float height = size.y;
     if (caption->GetText().empty()) {
         caption->SetVisible(false);

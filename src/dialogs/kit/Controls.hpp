@@ -25,7 +25,7 @@ public:
 
     TextButton& WithIcon(rt::Picture image);
     /// On a button without a caption, the price is all that shows.
-    TextButton& WithPrice(rt::Picture currency, std::string text = {});
+    TextButton& WithPrice(rt::Picture currency, rt::LocalText text = {});
     void SetHue(Hue hue);
 
 private:

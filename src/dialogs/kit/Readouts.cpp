@@ -3,11 +3,12 @@
 namespace Tolvane::kit {
 namespace {
 
-Tag& AddTag(ui::Parent parent, std::string name, rt::Picture icon, float iconSize, std::string text,
+Tag& AddTag(ui::Parent parent, std::string name, rt::Picture icon, float iconSize, rt::LocalText text,
             const ui::TextStyle& style) {
     Tag& tag = ui::Add<Tag>(parent, std::move(name));
     tag.icon = ui::AddImage(tag, "Icon").Sized(iconSize);
-    tag.label = ui::AddLabel(tag, "Text", std::move(text), style);
+    tag.label = ui::AddLabel(tag, "Text", {}, style);
+    tag.label->SetText(text);
     tag.SetIcon(icon);
     return tag;
 }
@@ -19,26 +20,26 @@ void Tag::SetIcon(rt::Picture newIcon) {
     icon->SetVisible(static_cast<bool>(newIcon));
 }
 
-Tag& Amount(ui::Parent parent, std::string name, rt::Picture icon, std::string text, const ui::TextStyle& style) {
+Tag& Amount(ui::Parent parent, std::string name, rt::Picture icon, rt::LocalText text, const ui::TextStyle& style) {
     Tag& tag = AddTag(parent, std::move(name), icon, style.size * 1.4f, std::move(text), style);
     tag.spacing = style.size / 4;
     return tag;
 }
 
-Tag& PriceTag(ui::Parent parent, std::string name, rt::Picture icon, std::string text) {
+Tag& PriceTag(ui::Parent parent, std::string name, rt::Picture icon, rt::LocalText text) {
     Tag& tag = AddTag(parent, std::move(name), icon, 22, std::move(text), {.size = 15});
     tag.Backed(Piece("price_tag")).Padded({icon ? 6.0f : 11.0f, 0, 11, 0}).Height(26);
     return tag;
 }
 
-Tag& Pill(ui::Parent parent, std::string name, rt::Picture icon, std::string text) {
+Tag& Pill(ui::Parent parent, std::string name, rt::Picture icon, rt::LocalText text) {
     Tag& tag = AddTag(parent, std::move(name), icon, 46, std::move(text), kLight.Sized(21));
     tag.Backed(Piece("pill")).Padded({38, 0, 16, 0}).Sized(160, 38);
     tag.icon->Floating().At(ui::kLeft, -10, 0);
     return tag;
 }
 
-Tag& Badge(ui::Parent parent, std::string name, std::string text, Hue hue) {
+Tag& Badge(ui::Parent parent, std::string name, rt::LocalText text, Hue hue) {
     Tag& tag = AddTag(parent, std::move(name), {}, 19, std::move(text), TextOn(hue, 15));
     tag.Backed(Piece("badge", hue)).Padded({8, 0}).Height(27);
     return tag.Floating().At(ui::kTopRight, 7, 7);
@@ -51,7 +52,7 @@ Tag& CheckBadge(ui::Parent parent, std::string name) {
     return tag;
 }
 
-Tag& Sticker(ui::Parent parent, std::string name, std::string text) {
+Tag& Sticker(ui::Parent parent, std::string name, rt::LocalText text) {
     Tag& tag = AddTag(parent, std::move(name), {}, 0, std::move(text), TextOn(Hue::kRed, 18));
     tag.Backed(Piece("burst")).Padded(9).Sized(66);
     tag.label->Fill();

@@ -15,7 +15,7 @@ public:
     rt::Ref<ui::Image> icon;
     rt::Ref<ui::Label> label;
 
-    void SetText(std::string text) { label->SetText(std::move(text)); }
+    void SetText(const rt::LocalText& text) { label->SetText(text); }
     /// No picture hides the icon.
     void SetIcon(rt::Picture newIcon);
 
@@ -34,22 +34,22 @@ protected:
 };
 
 /// An icon and a number without a background: a reward, a cost, a statistic.
-Tag& Amount(ui::Parent parent, std::string name, rt::Picture icon, std::string text = {},
+Tag& Amount(ui::Parent parent, std::string name, rt::Picture icon, rt::LocalText text = {},
             const ui::TextStyle& style = kGolden.Sized(26));
 
 /// A small dark lozenge: a price, a countdown, a caption.
-Tag& PriceTag(ui::Parent parent, std::string name, rt::Picture icon = {}, std::string text = {});
+Tag& PriceTag(ui::Parent parent, std::string name, rt::Picture icon = {}, rt::LocalText text = {});
 
 /// A wide framed counter with its icon over the left end: coins, gems, population. 160 by 38 unless resized.
-Tag& Pill(ui::Parent parent, std::string name, rt::Picture icon, std::string text = {});
+Tag& Pill(ui::Parent parent, std::string name, rt::Picture icon, rt::LocalText text = {});
 
 /// A count or a mark on the top right corner of its parent.
-Tag& Badge(ui::Parent parent, std::string name, std::string text = "!", Hue hue = Hue::kRed);
+Tag& Badge(ui::Parent parent, std::string name, rt::LocalText text = "!", Hue hue = Hue::kRed);
 /// A green badge with a tick.
 Tag& CheckBadge(ui::Parent parent, std::string name);
 
 /// A tilted sale sticker on the top left corner of its parent.
-Tag& Sticker(ui::Parent parent, std::string name, std::string text = {});
+Tag& Sticker(ui::Parent parent, std::string name, rt::LocalText text = {});
 
 /// A share of something, with room for a text over it.
 class ProgressBar final : public ui::Chained<ProgressBar, ui::Image> {

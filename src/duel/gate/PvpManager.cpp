@@ -11,6 +11,7 @@
 #include "runtime/os/Settings.hpp"
 #include "runtime/storage/Preferences.hpp"
 #include "runtime/text/Format.hpp"
+#include "runtime/text/Locale.hpp"
 #include "runtime/ui/Ui.hpp"
 
 namespace Tolvane {
@@ -50,7 +51,7 @@ void PvpManager::ApplyLock() const {
     if (!config.enable || ServiceLocator::Resolve<LevelStoreManager>().GetLastLevel() >= config.level_unlock) return;
     onlineButton->interactable = false;
     unlockPanel->SetActive(true);
-    unlockText->SetText(rt::Format("Lv.{0}", config.level_unlock));
+    unlockText->SetText(rt::Readable("Lv.{0}", config.level_unlock));
 }
 
 void PvpManager::TrackPvpResult(bool isWin) {

@@ -8,14 +8,14 @@
 
 namespace Tolvane {
 
-DialogBeginGamePvP& DialogBeginGamePvP::SetTitle(std::string text) {
-    title->SetText(std::move(text));
+DialogBeginGamePvP& DialogBeginGamePvP::SetTitle(const rt::LocalText& text) {
+    title->SetText(text);
     return *this;
 }
 
-DialogBeginGamePvP& DialogBeginGamePvP::SetDescription(std::string text) {
-    description->SetVisible(!text.empty());
-    description->SetText(std::move(text));
+DialogBeginGamePvP& DialogBeginGamePvP::SetDescription(const rt::LocalText& text) {
+    description->SetVisible(!text.Resolve().empty());
+    description->SetText(text);
     return *this;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dialogs/Dialog.hpp"
+#include "runtime/text/Locale.hpp"
 
 namespace Tolvane {
 
@@ -9,8 +10,8 @@ class DialogBeginGamePvP final : public Dialog<DialogBeginGamePvP> {
 public:
     std::string GetScreen() const override { return "dialog_begin_game"; }
 
-    DialogBeginGamePvP& SetTitle(std::string text);
-    DialogBeginGamePvP& SetDescription(std::string text);
+    DialogBeginGamePvP& SetTitle(const rt::LocalText& text);
+    DialogBeginGamePvP& SetDescription(const rt::LocalText& text);
     /// Also starts the two waits: for `Ready`, and for the exit button.
     void SetOnReadyCallBack(rt::Action action);
     void SetOnExitCallBack(rt::Action action) { onExit = std::move(action); }

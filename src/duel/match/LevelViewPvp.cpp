@@ -31,12 +31,16 @@ constexpr int kIdLength = 8;
 void PrepareStatue(Statue& statue) {
     statue.GetNode().Add<EntityPvp>().isStatue = true;
 
+    // The name is cut in the front of the plinth: it sorts with the statue, so that whoever stands before the statue
+    // is drawn over it.
+    constexpr float kPlinthFront = 0.42f;
+    constexpr float kJustAfterTheStatue = 0.01f;
     rt::Node& node = statue.Get<HasBody>().Body->AddChild("Name");
-    node.position = {0, -0.9f};
+    node.position = {0, kPlinthFront};
     auto& label = node.Add<rt::WorldText>();
-    label.format.size = 46;
-    label.outlineWidth = 6;
-    label.layer = 2;
+    label.format.size = 40;
+    label.outlineWidth = 7;
+    label.sortOffset = -kPlinthFront - kJustAfterTheStatue;
 }
 
 void ShowName(const rt::Ref<Statue>& statue, std::string_view name, rt::Color color) {

@@ -7,6 +7,7 @@
 #include "duel/connection/GameServerConnection.hpp"
 #include "runtime/core/Log.hpp"
 #include "runtime/text/Format.hpp"
+#include "runtime/text/Locale.hpp"
 
 namespace Tolvane {
 namespace {
@@ -47,7 +48,7 @@ void PingText::SetLatencyInformation(int latency) {
 
 void PingText::Show(int latency) {
     SetLatencyInformation(latency);
-    text->SetText(rt::Format("{0}ms", latency));
+    text->SetText(rt::Readable("{0}ms", latency));
     const std::size_t grade = (latency >= kFastBelow) + (latency >= kMediumBelow);
     if (!pingColor.empty()) text->color = pingColor[std::min(grade, pingColor.size() - 1)];
 }

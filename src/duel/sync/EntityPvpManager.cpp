@@ -36,10 +36,12 @@ std::vector<const net::Object*> GetListedObjects(const net::Object& data) {
     return objects;
 }
 
+// A place or a speed that is left out would read as zero: the unit would jump to the corner of the field, or stop.
 std::optional<rt::Vec3> GetRequiredVector(const net::Object& data) {
     return data.Find(DuelField::VECTOR3) ? DuelDataHelper::GetVector3(data) : std::nullopt;
 }
 
+// A blow of less than nothing would heal, and one that is no number would leave the health as none.
 void TakeDame(const EntityPvp& target, const net::Object& data) {
     const float* amount = data.Find<float>(DuelField::DAMAGE);
     const auto* receiver = target.Find<DamageReceiver>();
@@ -129,7 +131,11 @@ void EntityPvpManager::HandleBundle(const net::Object& data) {
     }
 }
 
-// Damage and death reach either side's objects; everything else only the sender's own.
+// Damage and death reach either side's objects, as each game tells of the blows that land there. Everything else
+// reaches only the sender's own: the opponent would otherwise move, turn, stop and set on this player's army. An object
+// that has fallen here, if only a moment ago from a blow that its owner has yet to hear of, does nothing more that
+// its owner reports, and an object without a mover (a statue, which reports no moves) is not moved: the opponent
+// could carry its statue out of reach.
 void EntityPvpManager::HandleEntry(const std::string& id, std::string_view command, const net::Object& data) {
     EntityPvp* target = GetEntity(id);
     if (!target) return;
@@ -168,6 +174,7 @@ void EntityPvpManager::FightFromInformation(const EntityPvp& puppet, const net::
     const std::optional<std::string> enemyId = DuelDataHelper::GetEntityID(data, DuelField::ENTITY_ID_ENEMY);
     const std::optional<ActionAnimation> animation = DuelDataHelper::GetAnimation(data);
     const EntityPvp* enemy = enemyId ? GetEntity(*enemyId) : nullptr;
+    // Only with a foe that can be struck: the weapons that the fight raises deal their blows to its receiver.
     if (!animation || !enemy || !enemy->Find<DamageReceiver>()) return;
 
     if (auto* soldier = puppet.Find<Soldier>()) soldier->FightFromInformation(enemy->GetEntity(), *animation);

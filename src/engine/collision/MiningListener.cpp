@@ -7,6 +7,17 @@
 #include "engine/entities/Miner.hpp"
 
 namespace Tolvane::Engine {
+namespace {
+
+// He stops before he counts as touching the rear area: a miner stopped while touching it calls his side's bowmen
+// himself, and would call them once too often.
+void ReachRearArea(Mining& role, Whereabouts& whereabouts) {
+    role.ReachRearArea();
+    whereabouts.touchesRearArea = true;
+    whereabouts.RetreatByPassTheBase();
+}
+
+}  // namespace
 
 // A mine's first miner stops where he enters it; the others walk through and stop where they leave it.
 
@@ -23,9 +34,7 @@ void MiningListener::OnCollisionEntered(Entity& entity, Entity& otherEntity, rt:
     auto& whereabouts = entity.Get<Whereabouts>();
     whereabouts.SetBehindTheBase();
     if (zone == Zone::kRearArea) {
-        whereabouts.touchesRearArea = true;
-        whereabouts.RetreatByPassTheBase();
-        role->ReachRearArea();
+        ReachRearArea(*role, whereabouts);
     } else if (zone == Zone::kEnemyBase) {
         role->ReachEnemyBase();
     }
@@ -34,6 +43,8 @@ void MiningListener::OnCollisionEntered(Entity& entity, Entity& otherEntity, rt:
         if (IsBase(zone)) role->FoundBase();
         // Touching the enemy's base on the way home does not put him out of the battle.
         if (zone == Zone::kOwnBase) whereabouts.RetreatByPassTheBase();
+        // A retreat that ends in the rear area is told twice over, and calls his side's bowmen twice.
+        if (zone == Zone::kRearArea) ReachRearArea(*role, whereabouts);
     } else if (role->State == MiningState::kBringGoldBack) {
         if (IsBase(zone)) role->FoundBase();
     } else if (role->State != MiningState::kLookForMine) {

@@ -2,6 +2,7 @@
 
 #include "engine/components/Updater.hpp"
 #include "engine/entities/Markers.hpp"
+#include "runtime/text/Locale.hpp"
 #include "runtime/ui/Image.hpp"
 #include "runtime/ui/Label.hpp"
 
@@ -34,7 +35,7 @@ void CreatingBonus::StartCreate(float seconds, int total) {
         radial->GetNode().SetActive(true);
         radial->fillAmount = 1;
     }
-    if (totalText) totalText->SetText(std::to_string(Total));
+    if (totalText) totalText->SetText(rt::Readable("{0}", Total));
 }
 
 void CreatingBonus::StopCreate() {

@@ -46,8 +46,9 @@ void FactionComponent::SetSkinWithSkill(int skill) {
 
 void FactionComponent::SetSkinWithLevel(int /*level*/) { SetSkin("statue1"); }
 
-std::string FactionComponent::GetSkinName() const {
-    const EntityType type = GetEntity().Type;
+std::string FactionComponent::GetSkinName() const { return AllySkinPrefix(GetEntity().Type); }
+
+std::string AllySkinPrefix(EntityType type) {
     const bool hasRomanLook = type != EntityType::kHealer && type != EntityType::kBoss;
     return hasRomanLook && Record::IsRoman() ? "lama" : "Level";
 }

@@ -45,6 +45,9 @@ private:
     FactionType faction_;
 };
 
+/// What the names of the skins of the player's units of that type begin with: the look they march in.
+std::string AllySkinPrefix(EntityType type);
+
 /// Whether both belong to a side, and not to the same.
 bool AreOpponents(const Entity& first, const Entity& second);
 

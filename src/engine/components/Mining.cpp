@@ -273,9 +273,12 @@ bool Mining::IsRetreat() {
     return State == MiningState::kRetreat;
 }
 
+// A miner who fights as a soldier keeps walking through `StopAllTask`, and a retreating one is sent home again by it:
+// past the rear area nothing would stop either of them, so they are stopped here. One who flies in from a throw flies
+// on and lands where the throw takes him.
 void Mining::ReachRearArea() {
     StopAllTask();
-    Get<Move>().StopMoving();
+    if (auto& move = Get<Move>(); !move.IsThrown()) move.StopMoving();
     StopAnimation();
 }
 

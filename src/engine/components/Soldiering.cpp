@@ -134,6 +134,8 @@ void Soldiering::Retreat(const rt::TreeTask& task) {
     if (!Get<FactionComponent>().InRearArea) {
         me->StopFightingImmediately();
         State = SoldierState::kRetreat;  // Stopping a fight leaves a soldier idle.
+        // One who stands in the rear area already meets no edge of it that would stop him: sent home, he would walk
+        // off the field, and his side's bowmen would never be called.
         if (const auto& whereabouts = Get<Whereabouts>(); whereabouts.touchesRearArea) {
             ReachRearArea();
             whereabouts.RetreatByPassTheBase();

@@ -38,6 +38,9 @@ void Towering::SetupWeapon() {
     Get<Shootable>().SetShootPosition({*this, &Towering::GetShootPosition});
 }
 
+// As for the archer: the offset is where the arrow is seen to leave, at the bow on the side that he faces. Taken as a
+// step across the field and turned by his side, it started an enemy bowman's arrows more than a unit in front of him,
+// at his feet.
 rt::Vec3 Towering::GetShootPosition() const {
     const float side = Get<Move>().IsFaceToForward() ? 1 : -1;
     return GetPosition() + RotationPosition::IsometricToCartesian({side * 0.9f, 0.95f, 0.2f});
@@ -45,6 +48,8 @@ rt::Vec3 Towering::GetShootPosition() const {
 
 bool Towering::IsWait() const { return Get<ArcherTower>().IsWait; }
 
+// The watch begins again with this walk after every fight: a bowman who is at his slot already would break into a
+// run for a step, and turn back to idle, each time.
 void Towering::MoveToDefensePosition(const rt::TreeTask& task) {
     State = TowerState::kDefense;
     auto& move = Get<Move>();
@@ -71,7 +76,11 @@ bool Towering::StopCurrentAction() {
 void Towering::Retreat(const rt::TreeTask& task) {
     GetEntityManager()->LevelCallback.DeactiveArcherTower(Get<FactionComponent>().GetFaction());
     State = TowerState::kRetreat;
+    // The whole fight ends, and the other player is told: his copy of a bowman whose bow was only lowered here went on
+    // loosing arrows from the tower, and then all the way home.
     StopFighting();
+    // One called back before he has left the rear area meets no edge of it that would stop him: walking home, he
+    // would walk off the field.
     if (Get<Whereabouts>().touchesRearArea) {
         ReachRearArea();
     } else {

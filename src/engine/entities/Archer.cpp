@@ -14,6 +14,9 @@ void Archer::SetupWeapon() {
     Get<Shootable>().SetShootPosition({*this, &Archer::GetShootPosition});
 }
 
+// The offset is where the arrow is seen to leave: at the bow, which she holds out on the side that she faces, on a
+// field that is drawn turned. Taken as a step across the field and turned by her side, it made arrows appear out of
+// thin air: half a unit behind an ally's back, and a unit in front of an enemy at knee height.
 rt::Vec3 Archer::GetShootPosition() const {
     const float side = Get<Move>().IsFaceToForward() ? 1 : -1;
     return GetPosition() + RotationPosition::IsometricToCartesian({side * 0.5f, 1});

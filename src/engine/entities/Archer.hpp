@@ -14,6 +14,8 @@ public:
     void PrepareToFight(const rt::TreeTask& task) override;
     void FightFromInformation(Entity& enemy, ActionAnimation animation) override;
 
+    // Played only by the army that this machine drives, like every other walk: the contact rules run for the other
+    // player's units too, and would set his bowman running here whatever he reports of her.
     void AnimationMove() override { AnnounceLoop(ActionAnimation::kRun); }
     void AnimationMoveSlowly() override { AnnounceLoop(ActionAnimation::kMoveSlowly); }
     void AnimationRunning() override { PerformLoop(ActionAnimation::kRunning); }

@@ -14,6 +14,7 @@ void Minion::LoopSoon(ActionAnimation action) {
     loopDelay_ = rt::tween::After(kDelay, {*this, &Minion::PlayNextLoop});
 }
 
+// A loop asked for just before a throw would otherwise start in the air, in place of the flight.
 void Minion::PlayNextLoop() {
     if (!Get<Move>().IsThrown()) PerformLoop(nextLoop_);
 }

@@ -123,13 +123,17 @@ void Soldier::MoveToEnemyForFight(const rt::TreeTask& task, float minDistance) {
     soldiering->State = SoldierState::kPrepair;
     squaredReach_ = minDistance;
     const bool inShieldWall = IsRome && EntityManager->LevelManager->GetAttackState();
+    const float distance = engagement->GetSquaredDistanceToAim();
+    const float reach = minDistance + (inShieldWall ? kShieldWallSlack : 0);
 
-    if (engagement->GetSquaredDistanceToAim() <= minDistance + (inShieldWall ? kShieldWallSlack : 0)) {
+    // A closed line fights only what is inside its reach; a soldier in it with a foe right at the edge holds.
+    const bool holdsLine = inShieldWall && IsInFormation;
+    if (holdsLine ? distance < reach : distance <= reach) {
         StartToFight();
         task.Succeed();
         return;
     }
-    if (inShieldWall && IsGuard()) return;
+    if (holdsLine && (!IsAtFront || distance <= reach)) return;
 
     const bool charges = !inShieldWall && IsStrike && Get<CommonBehavior>().GetAttackCommand();
     charges ? AnimationRunning() : AnimationMoveSlowly();
@@ -282,7 +286,8 @@ void Soldier::AnimationRelax() {
 
 void Soldier::AnimationFall() {
     auto& move = Get<Move>();
-    // One who is knocked down does not slide on; his tree sets him walking again when he is up.
+    // One who is knocked down does not slide on; his tree sets him walking again when he is up. One who is still in
+    // the air from a throw lands first: stopped there, he dropped where he was struck, short of where he was thrown.
     if (!move.IsThrown() && PerformIfKnown(ActionAnimation::kFall, {.onEnd = ThenIdle()})) move.SetVelocity({});
 }
 

@@ -30,6 +30,7 @@ void Spear::OnShoot() {
     SendFightInformation(*target, thrust);
 }
 
+// A block that ends with no action after it left him frozen in its last frame until he next moved or struck.
 void Spear::DefenseDamage() {
     PlaySoundAt(Audio::kDefense, GetNode());
     Perform(ActionAnimation::kDefend, {.onEnd = ThenIdle()});

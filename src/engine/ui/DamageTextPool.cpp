@@ -2,6 +2,7 @@
 
 #include "runtime/core/Global.hpp"
 #include "runtime/render/WorldText.hpp"
+#include "runtime/text/Locale.hpp"
 #include "runtime/tween/Tween.hpp"
 
 namespace Tolvane::Engine {
@@ -15,14 +16,15 @@ struct CurrentPool {
     rt::Ref<DamageTextPool> pool;
 };
 
-/// The numbers spend most of their rise faded, so they are white with a dark edge: gold or red would vanish against
-/// the sand and the enemy's tunics.
+/// Large and yellow, with a thick dark edge, so that a number reads at a glance on sand, grass and the enemy's red
+/// tunics alike, also once it has faded to six tenths as it rises.
 void BuildDamageText(rt::Node& node) {
     auto& label = node.Add<rt::WorldText>();
-    label.format.size = 64;
-    label.color = rt::Color::Hex(0xffffff);
-    label.outlineColor = rt::Color::Hex(0x2e0c06);
-    label.outlineWidth = 9;
+    label.format.size = 100;
+    label.color = rt::Color::Hex(0xffd23a);
+    label.outlineColor = rt::Color::Hex(0x33190f);
+    label.outlineWidth = 14;
+    label.shadowDrop = 8;
     label.layer = kTextLayer;
 }
 
@@ -72,7 +74,7 @@ void DamageTextPool::ReturnObject(rt::Node& text) const {
 
 void DamageTextPool::Float(rt::Node& text, int value) {
     auto& label = text.Get<rt::WorldText>();
-    label.text = std::to_string(value);
+    label.text = rt::Readable("{0}", value).Resolve();
     text.scale = {1, 1};
 
     rt::Sequence(text).Then(rt::tween::Scale(text, 0.75f, 0.2f)).Then(rt::tween::Scale(text, 0.0f, 0.5f));

@@ -3,6 +3,7 @@
 #include "engine/components/HasBody.hpp"
 #include "runtime/render/WorldText.hpp"
 #include "runtime/text/Format.hpp"
+#include "runtime/text/Locale.hpp"
 #include "runtime/tween/Tween.hpp"
 
 namespace Tolvane::Engine {
@@ -22,7 +23,7 @@ void ShowGoldLabel(const rt::Template& label, const Entity& earner, rt::Vec3 off
     node.SetWorldPosition(earner.Get<HasBody>().Body->GetWorldPosition() + offset);
     auto& text = node.Get<rt::WorldText>();
     text.layer = 2;
-    text.text = rt::Format("+{0}", amount);
+    text.text = rt::Readable("+{0}", amount).Resolve();
 
     const auto vanish = [&node] {
         node.SetActive(false);

@@ -12,7 +12,15 @@ void DifficultManagerSave::Describe(rt::JsonFields& fields) { fields("winChain",
 rt::Task<bool> GameDifficultManager::Initialize() {
     const std::string text = rt::Preferences::Plain().GetString(difficult_save_key);
     const std::string source = rt::Format("saved record \"{0}\"", difficult_save_key);
-    save = text.empty() ? DifficultManagerSave() : rt::ParseJson<DifficultManagerSave>(text, source);
+    try {
+        save = text.empty() ? DifficultManagerSave() : rt::ParseJson<DifficultManagerSave>(text, source);
+    } catch (const rt::JsonError& error) {
+        // As a new player has it, with the text kept in a copy of the store.
+        if (rt::Preferences::Plain().KeepCopy(difficult_save_key, error.what())) {
+            rt::Preferences::Plain().Remove(difficult_save_key);
+        }
+        save = DifficultManagerSave();
+    }
     return rt::CompletedTask(true);
 }
 

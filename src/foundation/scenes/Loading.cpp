@@ -1,7 +1,10 @@
 #include "foundation/scenes/Loading.hpp"
 
+#include <algorithm>
+
 #include "foundation/scenes/SceneLoader.hpp"
 #include "foundation/services/ServiceLocator.hpp"
+#include "runtime/core/Clock.hpp"
 #include "runtime/core/Log.hpp"
 #include "runtime/ui/Canvas.hpp"
 #include "runtime/ui/Label.hpp"
@@ -14,6 +17,7 @@ constexpr float kFadeSeconds = 0.5f;
 constexpr float kDelayPerFrame = 0.02f;
 /// Just below where a load that is held back stops.
 constexpr float kLoadedProgress = 0.88f;
+constexpr float kContentFadeSeconds = 0.2f;
 
 }  // namespace
 
@@ -47,6 +51,12 @@ rt::Routine Loading::LoadSyncScene(std::string sceneName) {
 }
 
 void Loading::OnUpdate() {
+    // The figure and the text come in after the backdrop, and go with it.
+    if (content) {
+        const bool isCovered = canvasGroup->alpha >= 1;
+        const float next = content->alpha + rt::GetClock().UnscaledDelta() / kContentFadeSeconds;
+        content->alpha = std::min(isCovered ? std::min(next, 1.0f) : content->alpha, canvasGroup->alpha);
+    }
     if (delayDuration > 0) {
         delayDuration -= kDelayPerFrame;
     } else if (asyncOperation && asyncOperation->GetProgress() >= kLoadedProgress) {

@@ -20,6 +20,9 @@ public:
     rt::Ref<rt::ui::Group> canvasGroup;
     rt::Ref<rt::Rig> skeletonGraphic;
     rt::Ref<rt::ui::Label> loadingText;
+    /// The figure and the text, which come in only once the backdrop has nearly covered the screen: over a screen
+    /// that shows a loading picture of its own, two half-seen pictures would stand on top of each other.
+    rt::Ref<rt::ui::Group> content;
 
     /// Fades in and loads the scene. `callback` runs just before the old scene goes. While one load is under way,
     /// a request for another is ignored.

@@ -30,6 +30,7 @@ public:
     void SetInt(std::string_view key, int value) override { storage->SetInt(key, value); }
     void SetFloat(std::string_view key, float value) override { storage->SetFloat(key, value); }
     void SetString(std::string_view key, std::string_view value) override { storage->SetString(key, value); }
+    bool KeepCopy(std::string_view key, std::string_view reason) override { return storage->KeepCopy(key, reason); }
 
 private:
     std::unique_ptr<IDataStorage> storage;

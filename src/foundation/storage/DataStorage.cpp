@@ -24,6 +24,10 @@ void PreferenceDataStorage::SetString(std::string_view key, std::string_view val
     preferences_.SetString(key, value);
 }
 
+bool PreferenceDataStorage::KeepCopy(std::string_view key, std::string_view reason) {
+    return preferences_.KeepCopy(key, reason);
+}
+
 LocalDataStorage::LocalDataStorage() : PreferenceDataStorage(rt::Preferences::Plain()) {}
 
 LocalEncryptedDataStorage::LocalEncryptedDataStorage() : PreferenceDataStorage(rt::Preferences::Enciphered()) {}

@@ -20,6 +20,10 @@ public:
     virtual void SetInt(std::string_view key, int value) = 0;
     virtual void SetFloat(std::string_view key, float value) = 0;
     virtual void SetString(std::string_view key, std::string_view value) = 0;
+
+    /// Keeps a copy of the storage as it is now beside it, because the value under `key` cannot be used. Answers
+    /// whether the copy was made.
+    virtual bool KeepCopy(std::string_view key, std::string_view reason) = 0;
 };
 
 /// Storage in one of the runtime's preference stores.
@@ -33,6 +37,7 @@ public:
     void SetInt(std::string_view key, int value) override;
     void SetFloat(std::string_view key, float value) override;
     void SetString(std::string_view key, std::string_view value) override;
+    bool KeepCopy(std::string_view key, std::string_view reason) override;
 
 private:
     rt::Preferences& preferences_;

@@ -17,16 +17,28 @@ class SavedRecord {
 public:
     SavedRecord(IDataStorage& storage, std::string_view key) : storage_(storage), key_(key) {}
 
-    /// Answers whether this is the first run, with nothing saved yet. A text that does not parse is left as it is, and
-    /// the error names its key.
+    /// Answers whether the record starts as a new player's: with nothing saved yet, or with a text that cannot be
+    /// read. Such a text is kept in a copy of the storage's file, and then replaced by that of a new record, so that
+    /// the next start does not find it again. When no copy can be made, nothing is saved over it in this run.
     bool Load() {
         constexpr std::string_view kNothingSaved = "{}";
+        const std::string source = "saved record \"" + key_ + "\"";
         const std::string text = storage_.GetString(key_, kNothingSaved);
-        record_ = rt::ParseJson<T>(text, "saved record \"" + key_ + "\"");
-        return text == kNothingSaved;
+        try {
+            record_ = rt::ParseJson<T>(text, source);
+            return text == kNothingSaved;
+        } catch (const rt::JsonError& error) {
+            // Without a copy, the text stays where it is, and so does the new record for this run.
+            isHeld_ = !storage_.KeepCopy(key_, error.what());
+            if (!isHeld_) storage_.SetString(key_, kNothingSaved);
+            record_ = rt::ParseJson<T>(kNothingSaved, source);
+            return true;
+        }
     }
 
-    void Save() const { storage_.SetString(key_, rt::DumpJson(**this)); }
+    void Save() const {
+        if (!isHeld_) storage_.SetString(key_, rt::DumpJson(**this));
+    }
 
     /// Sets one member and saves, unless it already has that value. Answers whether it changed.
     template <class Value>
@@ -48,6 +60,7 @@ private:
     IDataStorage& storage_;
     std::string key_;
     std::optional<T> record_;
+    bool isHeld_ = false;
 };
 
 }  // namespace Tolvane

@@ -14,6 +14,7 @@
 #include "menus/shop/ShopPair.hpp"
 #include "menus/upgrade/UpgradeButton.hpp"
 #include "runtime/scene/Scenes.hpp"
+#include "runtime/text/Locale.hpp"
 #include "runtime/ui/Ui.hpp"
 
 namespace Tolvane {
@@ -89,7 +90,7 @@ void DialogBooster::UpdateLabels() {
         battleText->SetKey("battle");
     }
     levelText->SetKey("level", levelStoreManager->GetLastLevel());
-    playCostText->SetText(std::to_string(levelStoreManager->GetLevelCost()));
+    playCostText->SetText(rt::Readable("{0}", levelStoreManager->GetLevelCost()));
     hourlyGiftText->SetKey("hourly_gift");
 }
 
@@ -106,7 +107,7 @@ void DialogBooster::OnLangueChanged() {
     UpdatePopupTexts();
 }
 
-std::string DialogBooster::GetDescription(const Engine::EntityBooster& booster) {
+rt::LocalText DialogBooster::GetDescription(const Engine::EntityBooster& booster) {
     const auto& effects = booster.Elements;
     switch (booster.Type) {
         case BoosterType::kMinerHarder:
@@ -180,7 +181,7 @@ void DialogBooster::OnBoosterClicked(BoosterType type, rt::Picture icon) {
     for (const auto& cell : boosters) cell->Highlight(cell->GetType() == type);
 
     UpdatePopupTexts();
-    boosterPrice->SetText(rt::Format("{0:N0}", boosterManager->GetBooster(type).Price));
+    boosterPrice->SetText(rt::Readable("{0:N0}", boosterManager->GetBooster(type).Price));
     if (icon) boosterIcon->picture = icon;
     boosterPopup->SetVisible(true);
 }

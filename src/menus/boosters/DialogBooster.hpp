@@ -5,6 +5,7 @@
 #include "dialogs/Dialog.hpp"
 #include "foundation/Enums.hpp"
 #include "runtime/render/Picture.hpp"
+#include "runtime/text/Locale.hpp"
 
 namespace Tolvane {
 
@@ -66,7 +67,7 @@ public:
     /// The bar that is in view with the panel: the main menu's, or in a battle its own.
     GemBar& GetGemBar() const;
     void UpdateUpgradeReminder();
-    static std::string GetDescription(const Engine::EntityBooster& booster);
+    static rt::LocalText GetDescription(const Engine::EntityBooster& booster);
 
     void SetOnNotEnoughGems(NoticeCallback callback) { OnNotEnoughGemsCallback = std::move(callback); }
     void SetOnNotEnoughCoins(NoticeCallback callback) { OnNotEnoughCoinsCallback = std::move(callback); }

@@ -1,4 +1,5 @@
 #include "dialogs/kit/Kit.hpp"
+#include "foundation/screen/CornerMenus.hpp"
 #include "menus/boosters/DialogBooster.hpp"
 #include "menus/boosters/ShopBoosterButton.hpp"
 #include "menus/currency/GemBar.hpp"
@@ -99,6 +100,10 @@ void DialogBooster::BuildShortcuts() {
     using kit::Hue;
     leftShortcuts = AddShortcutColumn(*this, "LeftShortcuts", ui::kTopLeft);
     ui::Stack& right = AddShortcutColumn(*this, "RightShortcuts", ui::kTopRight);
+    // On a squarer screen the town's figures stand nearer the sides, beneath the columns.
+    auto& fit = GetNode().Add<ScreenArea>();
+    fit.leftMenuTop = *leftShortcuts;
+    fit.rightMenuTop = right;
 
     buttonGemeFree = ui::AddColumn(*leftShortcuts, "FreeGemsPlace");
     GemShopFreeBooster::AddTo(buttonGemeFree->GetNode(), *this);

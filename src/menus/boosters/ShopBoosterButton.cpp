@@ -2,6 +2,7 @@
 
 #include "dialogs/kit/Kit.hpp"
 #include "foundation/audio/AudioManager.hpp"
+#include "runtime/text/Locale.hpp"
 
 namespace Tolvane {
 namespace {
@@ -34,12 +35,12 @@ ShopBoosterButton& ShopBoosterButton::AddTo(rt::Node& parent, BoosterType type, 
 }
 
 void ShopBoosterButton::SetValue(int owned) {
-    ValueText->SetText(std::to_string(owned));
+    ValueText->SetText(rt::Readable("{0}", owned));
     auto& badge = ValueText->GetNode().GetParent()->Get<kit::Tag>();
     badge.SetVisible(owned > 0);
 }
 
-void ShopBoosterButton::SetCost(int gems) { CostText->SetText(rt::Format("{0:N0}", gems)); }
+void ShopBoosterButton::SetCost(int gems) { CostText->SetText(rt::Readable("{0:N0}", gems)); }
 
 void ShopBoosterButton::OnButtonClicked() {
     PlaySound(Audio::kTap);

@@ -7,6 +7,7 @@
 #include "foundation/audio/AudioManager.hpp"
 #include "foundation/services/ServiceLocator.hpp"
 #include "menus/currency/FlyingCoin.hpp"
+#include "runtime/text/Locale.hpp"
 
 namespace Tolvane {
 namespace {
@@ -22,7 +23,7 @@ bool IsSameAmount(int left, int right) {
     return a == b || std::abs(a - b) < 1e-6f * std::max(std::abs(a), std::abs(b));
 }
 
-void Write(ui::Label& label, int amount) { label.SetText(rt::Format("{0:N0}", amount)); }
+void Write(ui::Label& label, int amount) { label.SetText(rt::Readable("{0:N0}", amount)); }
 
 /// A count that still ran would end on its own, older amount.
 void StopCounting(ui::Label& label) {

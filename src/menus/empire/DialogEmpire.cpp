@@ -14,6 +14,7 @@
 #include "menus/shop/ShopPair.hpp"
 #include "runtime/core/Log.hpp"
 #include "runtime/text/Format.hpp"
+#include "runtime/text/Locale.hpp"
 #include "runtime/text/Strings.hpp"
 
 namespace Tolvane {
@@ -120,7 +121,7 @@ void DialogEmpire::UpdateUI(const DataEmpire& empire) {
 
     m_EmpireText->SetText(empire.Name);
     rt::log::Info("Unlock prize {}", GetUnlockPrize());
-    m_UnlockPrizeText->SetText(rt::Format(kUnlockFormat, GetUnlockPrize()));
+    m_UnlockPrizeText->SetText(rt::Readable(kUnlockFormat, GetUnlockPrize()));
 
     for (const DataEmpireTalent& talent : empire.Talents) {
         DialogEmpireTalentEntry& entry = DialogEmpireTalentEntry::Create(m_TalentLayout->GetNode());

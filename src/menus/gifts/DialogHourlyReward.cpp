@@ -10,6 +10,7 @@
 #include "foundation/player/StoreManager.hpp"
 #include "foundation/rewards/HourlyDataManager.hpp"
 #include "foundation/services/ServiceLocator.hpp"
+#include "foundation/utils/Saturating.hpp"
 #include "foundation/utils/Time.hpp"
 #include "menus/boosters/DialogBooster.hpp"
 #include "menus/boosters/ShopBoosterButton.hpp"
@@ -36,7 +37,7 @@ const char* const kCategory = Track::Category::DIALOG_HOURLY_GIFT;
 
 /// What the player is shown of a paid gift.
 struct Received {
-    std::string notice;
+    rt::LocalText notice;
     rt::Picture icon;
 };
 
@@ -65,7 +66,7 @@ std::optional<Received> GrantHourlyGift(const HourlyRewardInfo& gift) {
     }
 
     const AnalyticsController& analytics = AnalyticsController::GetInstance();
-    std::string notice = rt::Localize("you_have_received") + " ";
+    rt::LocalText notice = rt::Localize("you_have_received") + " ";
     rt::Picture icon = gift.icon;
     switch (gift.type) {
         case RewardType::kBooster: {
@@ -74,7 +75,7 @@ std::optional<Received> GrantHourlyGift(const HourlyRewardInfo& gift) {
             analytics.TrackEventBoosterRewarded(kCategory, ConvertTotName::ConvertToBoosterName(type), amount);
             tracking.TrackBoosterEarnedWithAd();
             const Engine::DefaultBoosterManager boosters;
-            notice += rt::Format("x{0} {1}", amount, rt::Localize(boosters.GetBooster(type).Name));
+            notice = notice + rt::Readable("x{0} {1}", amount, rt::Localize(boosters.GetBooster(type).Name));
             icon = BoosterIcon(type);
             break;
         }
@@ -82,13 +83,13 @@ std::optional<Received> GrantHourlyGift(const HourlyRewardInfo& gift) {
             ServiceLocator::Resolve<StoreManager>().AddGems(amount);
             analytics.TrackEventGemsRewarded(kCategory, gift.description, amount);
             tracking.TrackConversionWatchAdHardCurrency();
-            notice += rt::Format("{0} {1}", amount, rt::Localize("gem"));
+            notice = notice + rt::Readable("{0} {1}", amount, rt::Localize("gem"));
             break;
         case RewardType::kGold:
             ServiceLocator::Resolve<StoreManager>().AddCoins(amount);
             analytics.TrackEventCointRewarded(kCategory, amount);
             tracking.TrackConversionWatchAdSoftCurrency();
-            notice += rt::Format("{0} {1}", amount, rt::Localize("gold"));
+            notice = notice + rt::Readable("{0} {1}", amount, rt::Localize("gold"));
             break;
         default:
             rt::log::Error("[Hourly] A gift of the unknown kind {} gives nothing", static_cast<int>(gift.type));
@@ -164,7 +165,7 @@ rt::TimeSpan DialogHourlyReward::GetRemaining() const {
 
 void DialogHourlyReward::ShowRemaining() {
     const rt::TimeSpan remaining = GetRemaining();
-    const int seconds = remaining > rt::TimeSpan() ? static_cast<int>(remaining.TotalSeconds()) : 0;
+    const int seconds = remaining > rt::TimeSpan() ? SaturatingInt(remaining.TotalSeconds()) : 0;
     remainTimeText->SetText(Epoch::GetDateString(seconds));
 }
 
@@ -208,7 +209,7 @@ void DialogHourlyReward::GetReward(const HourlyRewardInfo& info) {
                                                notice("cancel_video"));
 }
 
-void DialogHourlyReward::OnWatchAdsCompleted(const HourlyRewardInfo& info, const std::string& notice) {
+void DialogHourlyReward::OnWatchAdsCompleted(const HourlyRewardInfo& info, const rt::LocalText& notice) {
     rewardNotifyText->SetText(notice);
     currentNotifyReward = info;
     isAdsLocked = false;
@@ -220,7 +221,7 @@ void DialogHourlyReward::OnWatchAdsCompleted(const HourlyRewardInfo& info, const
     }
 }
 
-void DialogHourlyReward::ShowNoVideoDialog(const std::string& description) {
+void DialogHourlyReward::ShowNoVideoDialog(const rt::LocalText& description) {
     DialogNotEnough& dialog = DialogNotEnough::Create();
     dialog.SetDiscription(description);
     dialog.Show(*GetCanvas(), true);

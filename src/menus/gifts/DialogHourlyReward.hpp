@@ -7,6 +7,7 @@
 #include "dialogs/Dialog.hpp"
 #include "foundation/rewards/HourlyReward.hpp"
 #include "runtime/tasks/Routine.hpp"
+#include "runtime/text/Locale.hpp"
 
 namespace Tolvane {
 
@@ -59,8 +60,8 @@ private:
     void Init();
     void SetUpTabs();
     void GetReward(const HourlyRewardInfo& info);
-    void OnWatchAdsCompleted(const HourlyRewardInfo& info, const std::string& notice);
-    void ShowNoVideoDialog(const std::string& description);
+    void OnWatchAdsCompleted(const HourlyRewardInfo& info, const rt::LocalText& notice);
+    void ShowNoVideoDialog(const rt::LocalText& description);
     rt::TimeSpan GetRemaining() const;
     void ShowRemaining();
     rt::Routine UpdateTimingText();

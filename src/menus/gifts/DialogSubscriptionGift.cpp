@@ -13,6 +13,7 @@
 #include "foundation/player/StoreManager.hpp"
 #include "foundation/rewards/VipDataManager.hpp"
 #include "foundation/services/ServiceLocator.hpp"
+#include "foundation/utils/Saturating.hpp"
 #include "foundation/utils/TaskExtensions.hpp"
 #include "foundation/utils/Time.hpp"
 #include "menus/boosters/DialogBooster.hpp"
@@ -25,6 +26,7 @@
 #include "runtime/core/Log.hpp"
 #include "runtime/json/JsonRecord.hpp"
 #include "runtime/os/System.hpp"
+#include "runtime/text/Locale.hpp"
 
 namespace Tolvane {
 namespace {
@@ -167,7 +169,7 @@ void DialogSubscriptionGift::OnStart() {
 
 void DialogSubscriptionGift::UpdateResetText() {
     const rt::TimeSpan remaining = vipManager->GetTimeUntilReset();
-    const int seconds = remaining > rt::TimeSpan() ? static_cast<int>(remaining.TotalSeconds()) : 0;
+    const int seconds = remaining > rt::TimeSpan() ? SaturatingInt(remaining.TotalSeconds()) : 0;
     resetTimeText->SetText(Epoch::GetDateString(seconds));
 }
 
@@ -261,7 +263,7 @@ void DialogSubscriptionGift::InitScoreCheckPoint() {
 }
 
 void DialogSubscriptionGift::UpdateScoreBar() {
-    scoreText->SetText(std::to_string(currentScore));
+    scoreText->SetText(rt::Readable("{0}", currentScore));
     barRectTransform->SetValue(std::clamp(static_cast<float>(currentScore) / VipDataManager::maxScoreSave, 0.0f, 1.0f));
     for (std::size_t index = 0; index < scoreCheckPoints.size(); ++index) {
         const State state =
@@ -360,7 +362,7 @@ void DialogSubscriptionGift::ShowReceived(SubscriptionGiftTab& tab, const Reward
     }
 }
 
-void DialogSubscriptionGift::ShowNoVideoDialog(const std::string& text) {
+void DialogSubscriptionGift::ShowNoVideoDialog(const rt::LocalText& text) {
     DialogNotEnough& notice = DialogNotEnough::Create();
     notice.SetDiscription(text);
     notice.Show(*GetCanvas(), true);
@@ -469,7 +471,7 @@ void DialogSubscriptionGift::Build() {
         ui::Image& mark = ui::AddImage(bar, "Mark" + std::to_string(index + 1), kit::Icon("star")).Sized(30);
         mark.At(CheckPointX(index) - kShift, 0);
         const int stars = (index + 1) * VipDataManager::maxScoreSave / kCheckPoints;
-        ui::AddLabel(mark, "Stars", std::to_string(stars), kit::kLight.Sized(12)).Width(30).At(0, -2);
+        ui::AddLabel(mark, "Stars", {}, kit::kLight.Sized(12)).Width(30).At(0, -2).SetText(rt::Readable("{0}", stars));
         barCheckPoints.emplace_back(mark.GetNode());
     }
     ui::Image& total = ui::AddImage(track, "Total", kit::Icon("star")).Sized(48).At(kShift - kBarLength / 2 - 6, 0);

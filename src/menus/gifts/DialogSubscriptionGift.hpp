@@ -6,6 +6,7 @@
 #include "dialogs/Dialog.hpp"
 #include "menus/gifts/SubscriptionGiftTab.hpp"
 #include "runtime/tasks/Task.hpp"
+#include "runtime/text/Locale.hpp"
 
 namespace Tolvane {
 
@@ -100,7 +101,7 @@ private:
     void OnReceiveReward(SubscriptionGiftTab& tab, const RewardInfo& info, bool doubleReward);
     /// The screen's part of a gift that has been paid.
     void ShowReceived(SubscriptionGiftTab& tab, const RewardInfo& info);
-    void ShowNoVideoDialog(const std::string& text);
+    void ShowNoVideoDialog(const rt::LocalText& text);
     /// Settles the purchase also when the dialog has gone by then.
     static rt::Task<> DoPurchase(IapItem item, rt::Ref<DialogSubscriptionGift> dialog, rt::Ref<DialogWaiting> waiting);
     void OnSubscribed();

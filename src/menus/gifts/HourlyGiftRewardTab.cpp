@@ -3,6 +3,7 @@
 #include "dialogs/kit/Kit.hpp"
 #include "foundation/rewards/HourlyDataManager.hpp"
 #include "foundation/services/ServiceLocator.hpp"
+#include "foundation/utils/Saturating.hpp"
 #include "menus/widgets/Motions.hpp"
 #include "runtime/core/Clock.hpp"
 #include "runtime/tasks/Waits.hpp"
@@ -92,7 +93,7 @@ void HourlyGiftRewardTab::UpdateState(const HourlyRewardSaveData& rewardSaveData
 }
 
 std::string HourlyGiftRewardTab::FormatCountdown(rt::TimeSpan remaining) {
-    const int minutes = static_cast<int>(remaining.TotalMinutes());
+    const int minutes = SaturatingInt(remaining.TotalMinutes());
     if (minutes <= 0) return rt::Format("{0}s", remaining.Seconds());
     return rt::Format("{0}:{1}s", minutes, remaining.Seconds());
 }

@@ -3,6 +3,7 @@
 #include "dialogs/kit/Kit.hpp"
 #include "menus/gifts/DialogSubscriptionGift.hpp"
 #include "menus/widgets/Motions.hpp"
+#include "runtime/text/Locale.hpp"
 
 namespace Tolvane {
 namespace {
@@ -43,7 +44,7 @@ void SubscriptionGiftTab::Init(const RewardInfo& info) {
     currentInfo = info;
     background->picture = info.isVip ? vipBG : normalBG;
     icon->picture = info.icon;
-    amountText->SetText(std::to_string(info.amount));
+    amountText->SetText(rt::Readable("{0}", info.amount));
 
     const bool isBooster = info.rewardType == RewardType::kBooster;
     stand->SetActive(isBooster);

@@ -34,13 +34,15 @@ struct Resident {
     const char* skin;
     rt::Vec2 feet;
     float scale;
+    /// About how tall the figure stands at scale 1, headgear and all.
+    float height;
 };
 
 /// From the back to the front. All face the middle; the outer ones show on wide screens only.
 constexpr Resident kResidents[] = {
-    {"Rigs/healer", "Level0", {594, -176}, 0.76f},  {"Rigs/spear", "Level3", {-584, -178}, 0.82f},
-    {"Rigs/archer", "Level2", {-462, -198}, 0.85f}, {"Rigs/miner", "Level2", {470, -204}, 0.84f},
-    {"Rigs/wizard", "Level3", {322, -224}, 1.0f},   {"Rigs/sword", "Level3", {-312, -226}, 1.04f}};
+    {"Rigs/healer", "Level0", {594, -176}, 0.76f, 160},  {"Rigs/spear", "Level3", {-584, -178}, 0.82f, 215},
+    {"Rigs/archer", "Level2", {-462, -198}, 0.85f, 195}, {"Rigs/miner", "Level2", {470, -204}, 0.84f, 160},
+    {"Rigs/wizard", "Level3", {322, -224}, 1.0f, 205},   {"Rigs/sword", "Level3", {-312, -226}, 1.04f, 200}};
 
 /// Lets a figure cheer now and then.
 class Bystander final : public rt::Component {
@@ -85,7 +87,12 @@ void AddCloudBand(ui::Parent town, std::span<const Puff> puffs, float speed, flo
 }
 
 void AddResident(ui::Parent town, const Resident& resident) {
-    ui::Area& spot = ui::AddArea(town, "Resident").At(resident.feet.x, resident.feet.y);
+    // About what the figure covers, over its feet: what hangs over the town can be kept clear of it.
+    constexpr float kFigureWidth = 170;
+    const rt::Vec2 size = rt::Vec2{kFigureWidth, resident.height} * resident.scale;
+    ui::Area& spot = ui::AddArea(town, "Resident")
+                         .Sized(size.x, size.y)
+                         .At(ui::kCenter, ui::kBottom, resident.feet.x, resident.feet.y);
     rt::Rig& rig = kit::Figure(spot, "Figure", resident.rig, resident.scale);
     rig.SetSkin(resident.skin);
     if (resident.feet.x > 0) rig.GetNode().scale.x *= -1;

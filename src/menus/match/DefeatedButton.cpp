@@ -19,7 +19,7 @@ constexpr std::array kTypeIcons{"skill_damage", "bonus_Giant", "booster_Healer",
 }  // namespace
 
 DefeatedButton& DefeatedButton::AddTo(rt::Node& row, DialogDefeated& dialog, DefeatBonus bonus, std::string name,
-                                      rt::Picture icon, std::string amount) {
+                                      rt::Picture icon, rt::LocalText amount) {
     auto& border = ui::AddImage(row, "Bonus", kit::Piece("choice")).Sized(kSide + 2 * kGlowWidth);
     auto& tile = kit::CellButton(border, std::move(name), icon, kit::Hue::kBlue, kSide);
 

@@ -6,6 +6,7 @@
 #include "runtime/core/Callback.hpp"
 #include "runtime/render/Picture.hpp"
 #include "runtime/scene/Node.hpp"
+#include "runtime/text/Locale.hpp"
 #include "runtime/ui/UiFwd.hpp"
 
 namespace Tolvane {
@@ -21,7 +22,7 @@ public:
     static constexpr rt::Color kChosenBorder{0, 1, 0, 1};
 
     static DefeatedButton& AddTo(rt::Node& row, DialogDefeated& dialog, DefeatBonus bonus, std::string name,
-                                 rt::Picture icon, std::string amount);
+                                 rt::Picture icon, rt::LocalText amount);
 
     DefeatBonus GetTypeBonus() const { return _defeatBonus; }
     DefeatedType GetType() const { return type; }

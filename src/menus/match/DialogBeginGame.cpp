@@ -28,13 +28,13 @@ DialogBeginGame& DialogBeginGame::SetMode(LevelMode mode) {
     return SetTitle(rt::Localize(notice.title)).SetDescription(rt::Localize(notice.description));
 }
 
-DialogBeginGame& DialogBeginGame::SetTitle(std::string text) {
-    title->SetText(std::move(text));
+DialogBeginGame& DialogBeginGame::SetTitle(const rt::LocalText& text) {
+    title->SetText(text);
     return *this;
 }
 
-DialogBeginGame& DialogBeginGame::SetDescription(std::string text) {
-    description->SetText(std::move(text));
+DialogBeginGame& DialogBeginGame::SetDescription(const rt::LocalText& text) {
+    description->SetText(text);
     return *this;
 }
 

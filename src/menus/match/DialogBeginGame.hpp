@@ -2,6 +2,7 @@
 
 #include "dialogs/Dialog.hpp"
 #include "foundation/Enums.hpp"
+#include "runtime/text/Locale.hpp"
 
 namespace Tolvane {
 
@@ -12,8 +13,8 @@ public:
 
     /// Shows the mode's emblem, title and goal.
     DialogBeginGame& SetMode(LevelMode mode);
-    DialogBeginGame& SetTitle(std::string text);
-    DialogBeginGame& SetDescription(std::string text);
+    DialogBeginGame& SetTitle(const rt::LocalText& text);
+    DialogBeginGame& SetDescription(const rt::LocalText& text);
 
     /// For a did-show action: taps during the fade-in do not count.
     void DoOpen() { _didOpen = true; }

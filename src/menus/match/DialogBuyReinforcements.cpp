@@ -4,13 +4,15 @@
 #include "foundation/config/ConfigManager.hpp"
 #include "foundation/services/ServiceLocator.hpp"
 #include "menus/match/Onlookers.hpp"
+#include "runtime/text/Locale.hpp"
 
 namespace Tolvane {
 
 void DialogBuyReinforcements::OnWake() {
     Dialog::OnWake();
     const auto& config = ServiceLocator::Resolve<ConfigManager>();
-    gemsText->SetText(std::to_string(config.GetIntFromKeyConfig(ConfigKey::GeneralConfig, "gems_for_reinforcements")));
+    gemsText->SetText(
+        rt::Readable("{0}", config.GetIntFromKeyConfig(ConfigKey::GeneralConfig, "gems_for_reinforcements")));
 }
 
 void DialogBuyReinforcements::Choose(bool paysGems) {

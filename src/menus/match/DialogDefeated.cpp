@@ -1,4 +1,5 @@
 #include "menus/match/DialogDefeated.hpp"
+#include "runtime/text/Locale.hpp"
 
 #include <algorithm>
 
@@ -175,9 +176,9 @@ void DialogDefeated::OnRetryButtonClicked() {
     OnDidHide(retryCallback).Hide(true);
 }
 
-void DialogDefeated::ShowNoVideoDialog(std::string description) {
+void DialogDefeated::ShowNoVideoDialog(const rt::LocalText& description) {
     auto& notice = DialogNotEnough::Create();
-    notice.SetDiscription(std::move(description));
+    notice.SetDiscription(description);
     notice.Show(*GetCanvas(), true);
 }
 
@@ -190,7 +191,7 @@ void DialogDefeated::Build() {
 
     auto& footer = ui::AddRow(panel, "Footer").FillWidth();
     const ui::TextStyle lossStyle = kit::kHeading.Colored(kit::kLoss);
-    minusStarText = kit::Amount(footer, "Stars", kit::Icon("star"), std::to_string(-minusStar), lossStyle)
+    minusStarText = kit::Amount(footer, "Stars", kit::Icon("star"), rt::Readable("{0}", -minusStar), lossStyle)
                         .Floating()
                         .At(ui::kLeft, 16, 0)
                         .label;
@@ -207,7 +208,7 @@ void DialogDefeated::BuildOffer(ui::Stack& panel) {
         const Offer& offer = OfferOf(static_cast<DefeatBonus>(index));
         defeatedButton.emplace_back(DefeatedButton::AddTo(cells.GetNode(), *this, offer.bonus, offer.name,
                                                           kit::Icon("bonus_" + offer.name),
-                                                          rt::Format("+{0}", offer.units)));
+                                                          rt::Readable("+{0}", offer.units)));
     }
 
     auto& well = ui::AddRow(panel, "Offer", 10).Backed(kit::Piece("well")).Padded({18, 8, 14, 8});
@@ -219,7 +220,7 @@ void DialogDefeated::BuildOffer(ui::Stack& panel) {
     auto& buttons = ui::AddRow(well, "Buttons");
     DialogButtonPanel = buttons;
     kit::Button(buttons, "PayGems", "", kit::Hue::kPurple, kButtonSize)
-        .WithPrice(kit::Icon("gem"), std::to_string(kBonusPrice))
+        .WithPrice(kit::Icon("gem"), rt::Readable("{0}", kBonusPrice))
         .OnClick(*this, &DialogDefeated::OnPayButtonClicked);
     kit::TextButton& watchAd = kit::Button(buttons, "WatchAd", "for_an_ad", kit::Hue::kBlue, kButtonSize);
     // A small icon leaves the word beside it room in every language.

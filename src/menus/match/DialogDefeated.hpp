@@ -4,6 +4,7 @@
 
 #include "dialogs/Dialog.hpp"
 #include "foundation/rewards/DefeatBonus.hpp"
+#include "runtime/text/Locale.hpp"
 #include "runtime/tween/Tween.hpp"
 
 namespace Tolvane {
@@ -38,7 +39,7 @@ public:
     void OnAdsButtonClicked();
     void OnRetryButtonClicked();
     void GetReward(DefeatBonus bonus);
-    void ShowNoVideoDialog(std::string description);
+    void ShowNoVideoDialog(const rt::LocalText& description);
 
 protected:
     /// A dialog without the offer starts from `BuildDefeatPanel` instead, and replaces `OnStart` and `Init` too.

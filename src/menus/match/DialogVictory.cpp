@@ -10,10 +10,12 @@
 #include "foundation/player/StoreManager.hpp"
 #include "foundation/rewards/VipDataManager.hpp"
 #include "foundation/services/ServiceLocator.hpp"
+#include "foundation/utils/Saturating.hpp"
 #include "menus/match/Onlookers.hpp"
 #include "menus/match/ResultPanel.hpp"
 #include "menus/widgets/Motions.hpp"
 #include "monetisation/ads/AdsContoller.hpp"
+#include "runtime/text/Locale.hpp"
 
 namespace Tolvane {
 namespace {
@@ -43,12 +45,12 @@ void DialogVictory::OnStart() {
 void DialogVictory::Init() { next_level->SetKey("next_level"); }
 
 void DialogVictory::UpdateInfo(int coins, rt::DateTime startTime) {
-    const int wholeMinutes = static_cast<int>((rt::DateTime::Now() - startTime).TotalMinutes());
+    const int wholeMinutes = SaturatingInt((rt::DateTime::Now() - startTime).TotalMinutes());
     starScore = wholeMinutes <= kQuickWinMinutes ? kQuickWinStars : kWinStars;
-    CoinsText->SetText(std::to_string(coins));
-    AdsCoinText->SetText(std::to_string(2 * coins));
-    StarsText->SetText(std::to_string(starScore));
-    AdsStarText->SetText(std::to_string(2 * starScore));
+    CoinsText->SetText(rt::Readable("{0}", coins));
+    AdsCoinText->SetText(rt::Readable("{0}", 2 * coins));
+    StarsText->SetText(rt::Readable("{0}", starScore));
+    AdsStarText->SetText(rt::Readable("{0}", 2 * starScore));
 
     auto& starTrack = ServiceLocator::Resolve<VipDataManager>();
     starTrack.CheckToResetData();
@@ -99,9 +101,9 @@ void DialogVictory::GetReward() {
     Module::Tracking().TrackConversionWatchAdSoftCurrency();
 }
 
-void DialogVictory::ShowNoVideoDialog(std::string description) {
+void DialogVictory::ShowNoVideoDialog(const rt::LocalText& description) {
     auto& notice = DialogNotEnough::Create();
-    notice.SetDiscription(std::move(description));
+    notice.SetDiscription(description);
     notice.OnWillShow([] { AdsContoller::GetInstance().HideBannerAd(AdSpaceId::kRectangleBanner); })
         .OnDidHide([] { AdsContoller::GetInstance().ReshowBannerAd(AdSpaceId::kRectangleBanner); })
         .OnDidHide({*this, [this] { LockButton = false; }})

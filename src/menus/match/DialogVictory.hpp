@@ -2,6 +2,7 @@
 
 #include "dialogs/Dialog.hpp"
 #include "runtime/text/DateTime.hpp"
+#include "runtime/text/Locale.hpp"
 #include "runtime/tween/Tween.hpp"
 
 namespace Tolvane {
@@ -26,7 +27,7 @@ public:
 
     void SetOnNextLevelCallback(rt::Action callback) { nextLevelCallback = std::move(callback); }
     void OnNextLevelClicked();
-    void ShowNoVideoDialog(std::string description);
+    void ShowNoVideoDialog(const rt::LocalText& description);
 
     void OnStart() override;
 

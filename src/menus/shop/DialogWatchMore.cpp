@@ -3,6 +3,7 @@
 #include "analytics/events/AnalyticsController.hpp"
 #include "dialogs/kit/Kit.hpp"
 #include "menus/shop/Catalogue.hpp"
+#include "runtime/text/Locale.hpp"
 
 namespace Tolvane {
 
@@ -31,7 +32,7 @@ void WatchMoreOffer<T>::BuildOffer(const Look& look) {
 template <typename T>
 void WatchMoreOffer<T>::Present(const char* descriptionKey, int amount) {
     description->SetKey(descriptionKey);
-    amountText->SetText(rt::Format("+{0}", amount));
+    amountText->SetText(rt::Readable("+{0}", amount));
     buttonOK->interactable = false;
     this->OnDidShow({*this, [this] { buttonOK->interactable = true; }});
 }

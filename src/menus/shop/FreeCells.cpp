@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "runtime/text/Format.hpp"
+#include "runtime/text/Locale.hpp"
 #include "runtime/tween/Tween.hpp"
 #include "runtime/ui/Label.hpp"
 
@@ -51,7 +52,7 @@ void FreeCell<Cell>::OnReceiveReward() {
 template <class Cell>
 void FreeCell<Cell>::UpdateRemainText() {
     const int total = allowance_.GetTotal();
-    if (remainText) remainText->SetText(rt::Format("({0}/{1})", std::min(allowance_.GetWatched(), total), total));
+    if (remainText) remainText->SetText(rt::Readable("({0}/{1})", std::min(allowance_.GetWatched(), total), total));
     this->GetNode().SetActive(IsAvailable());
 }
 

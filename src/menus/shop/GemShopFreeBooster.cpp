@@ -7,6 +7,7 @@
 #include "menus/currency/GemBar.hpp"
 #include "menus/shop/FreeShortcut.hpp"
 #include "runtime/text/Format.hpp"
+#include "runtime/text/Locale.hpp"
 #include "runtime/ui/Ui.hpp"
 
 namespace Tolvane {
@@ -33,7 +34,7 @@ void GemShopFreeBooster::OnDestroy() {
     if (counters && isListening_) counters->RemoveFreeGemsAdsChanged();
 }
 
-void GemShopFreeBooster::UpdateAmountText() { amountText->SetText(rt::Format("+{0}", GetAllowance().GetAmount())); }
+void GemShopFreeBooster::UpdateAmountText() { amountText->SetText(rt::Readable("+{0}", GetAllowance().GetAmount())); }
 
 void GemShopFreeBooster::CheckToHideButton() {
     const auto& config = ServiceLocator::Resolve<ConfigManager>();

@@ -4,6 +4,7 @@
 #include "dialogs/kit/Kit.hpp"
 #include "menus/currency/GemBar.hpp"
 #include "menus/shop/FreeShortcut.hpp"
+#include "runtime/text/Locale.hpp"
 
 namespace Tolvane {
 namespace {
@@ -38,7 +39,7 @@ void GemShopFreeGamePlay::OnStart() {
     gemBarOriginPos = gemBar->GetOffset();
 }
 
-void GemShopFreeGamePlay::UpdateAmountText() { amountText->SetText(rt::Format("+{0}", GetAllowance().GetAmount())); }
+void GemShopFreeGamePlay::UpdateAmountText() { amountText->SetText(rt::Readable("+{0}", GetAllowance().GetAmount())); }
 
 void GemShopFreeGamePlay::OnAdsButtonClicked() {
     const char* category = Track::Category::REWARD_GEM_GAMEPLAY_SCENE;
@@ -59,7 +60,7 @@ void GemShopFreeGamePlay::ShowGemBar(rt::Action offerMore) {
 
     const int gems = ServiceLocator::Resolve<StoreManager>().GetGems();
     const int before = gems - GetAllowance().GetAmount();
-    gemsText_->SetText(rt::Format("{0:N0}", before));
+    gemsText_->SetText(rt::Readable("{0:N0}", before));
 
     const rt::Action completion = offerMore ? offerMore : rt::Action(freeAds_, &FreeAdChain::RemoveLockScreen);
     const auto finish = [this, completion] {

@@ -12,6 +12,7 @@
 #include "foundation/player/StoreManager.hpp"
 #include "foundation/rewards/BoosterPackDataManager.hpp"
 #include "foundation/services/ServiceLocator.hpp"
+#include "foundation/utils/Saturating.hpp"
 #include "foundation/utils/TaskExtensions.hpp"
 #include "foundation/utils/Time.hpp"
 #include "menus/boosters/DialogBooster.hpp"
@@ -20,16 +21,26 @@
 #include "monetisation/purchases/IapManager.hpp"
 #include "runtime/core/Log.hpp"
 #include "runtime/scene/Scenes.hpp"
+#include "runtime/text/Locale.hpp"
 
 namespace Tolvane {
 namespace {
 
-/// The kinds that a pack may hold, in the order of their labels.
-constexpr std::array kKinds{BoosterType::kSwordRage, BoosterType::kHealer, BoosterType::kSpearMadness,
-                            BoosterType::kGoldenSpear, BoosterType::kGriffon};
-
-std::size_t LabelIndexOf(BoosterType type) {
-    return static_cast<std::size_t>(std::ranges::find(kKinds, type) - kKinds.begin());
+/// Each kind that the pack holds once, in the order in which the table first names it. An offer laid out for the
+/// kinds that a pack usually holds, and filled in from the table, showed, granted and reported boosters that a shorter
+/// pack does not hold, and none of a kind that it had no slot for.
+std::vector<RewardBoosterInfo> ContentsOf(const std::vector<Engine::BoosterPack::ElementReward>& elements) {
+    std::vector<RewardBoosterInfo> contents;
+    for (const Engine::BoosterPack::ElementReward& element : elements) {
+        if (element.Amount <= 0) continue;
+        const BoosterType type = element.GetBoosterType();
+        if (const auto same = std::ranges::find(contents, type, &RewardBoosterInfo::type); same != contents.end()) {
+            same->amount += element.Amount;
+        } else {
+            contents.push_back({type, element.Amount, kit::kCream});
+        }
+    }
+    return contents;
 }
 
 /// All that settling a purchase needs, since the store's answer can outlive the offer.
@@ -123,13 +134,14 @@ void DialogStarterPack::FillSlots() {
         packImage_->picture = kit::Icon("bundle_2");
     }
 
-    const Engine::BoosterPackManager packManager;
-    const auto& elements =
+    rewards = ContentsOf(
         packManager.GetPackReward(isSecond ? Engine::BoosterPackType::kSecond : Engine::BoosterPackType::kFirst)
-            .Elements;
-    for (std::size_t slot = 0; slot < std::min(elements.size(), rewards.size()); ++slot) {
-        rewards[slot].type = elements[slot].GetBoosterType();
-        rewards[slot].amount = elements[slot].Amount;
+            .Elements);
+    for (const RewardBoosterInfo& reward : rewards) {
+        kit::Tile& cell =
+            kit::Cell(*slots_, std::string(rt::EnumName(reward.type)), BoosterIcon(reward.type), kit::Hue::kPurple);
+        ui::AddImage(cell, "Glow", "Textures/Effects/glow").Tinted(reward.color).Fill(4).GetNode().SetSiblingIndex(0);
+        rewardAmounts.push_back(kit::PriceTag(cell, "Amount").Hanging().label);
     }
 }
 
@@ -138,16 +150,16 @@ void DialogStarterPack::FillTexts() {
 
     const Engine::DefaultBoosterManager boosterManager;
     int worth = 0;
-    for (const RewardBoosterInfo& reward : rewards) {
-        rewardAmounts.at(LabelIndexOf(reward.type))->SetText(rt::Format("x{0}", reward.amount));
-        worth += reward.amount * boosterManager.GetBooster(reward.type).Price;
+    for (std::size_t slot = 0; slot < rewards.size(); ++slot) {
+        rewardAmounts.at(slot)->SetText(rt::Readable("x{0}", rewards[slot].amount));
+        worth += rewards[slot].amount * boosterManager.GetBooster(rewards[slot].type).Price;
     }
-    valueText->SetText(std::to_string(worth));
+    valueText->SetText(rt::Readable("{0}", worth));
 }
 
 void DialogStarterPack::UpdateEndTimeText() {
     const double seconds = (packDataManager->GetEndTime() - rt::DateTime::Now()).TotalSeconds();
-    timeRemain->SetText(Epoch::GetDateString(static_cast<int>(std::clamp(seconds, 0.0, 1e9))));
+    timeRemain->SetText(Epoch::GetDateString(std::max(SaturatingInt(seconds), 0)));
 }
 
 void DialogStarterPack::OnBuy() {
@@ -175,13 +187,7 @@ void DialogStarterPack::Build() {
     endText = kit::Text(terms, "EndsIn", "ends_in");
     timeRemain = kit::Pill(terms, "Countdown", kit::Icon("clock")).Width(170).label;
 
-    ui::Stack& slots = ui::AddRow(kit::Well(panel, "Contents").Padded({14, 14, 14, 24}), "Slots", 14);
-    for (const BoosterType type : kKinds) {
-        const RewardBoosterInfo& reward = rewards.emplace_back(RewardBoosterInfo{type, 0, kit::kCream});
-        kit::Tile& cell = kit::Cell(slots, std::string(rt::EnumName(type)), BoosterIcon(type), kit::Hue::kPurple);
-        ui::AddImage(cell, "Glow", "Textures/Effects/glow").Tinted(reward.color).Fill(4).GetNode().SetSiblingIndex(0);
-        rewardAmounts.at(LabelIndexOf(type)) = kit::PriceTag(cell, "Amount").Hanging().label;
-    }
+    slots_ = ui::AddRow(kit::Well(panel, "Contents").Padded({14, 14, 14, 24}), "Slots", 14);
 
     kit::TextButton& buy = kit::Button(panel, "Buy", "", kit::Hue::kGreen, {260, 66});
     buyButton = buy.OnClick(*this, &DialogStarterPack::OnBuy);

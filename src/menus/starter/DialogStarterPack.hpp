@@ -1,8 +1,9 @@
 #pragma once
 
-#include <array>
+#include <vector>
 
 #include "dialogs/Dialog.hpp"
+#include "engine/strategy/rewards/BoosterPackManager.hpp"
 #include "foundation/Enums.hpp"
 
 namespace Tolvane {
@@ -32,17 +33,20 @@ public:
     void OnStart() override;
     void OnUpdate() override { UpdateEndTimeText(); }
 
-private:
-    static constexpr std::size_t kSlots = 5;
+    /// What the packs hold. Read when the offer starts.
+    Engine::BoosterPackManager packManager;
 
+private:
     void Build() override;
     void FillSlots();
     void FillTexts();
     IapItem GetItem() const;
 
+    /// The pack's contents, a kind to a slot.
     std::vector<RewardBoosterInfo> rewards;
-    /// One for each kind of booster that a pack may hold.
-    std::array<rt::Ref<rt::ui::Label>, kSlots> rewardAmounts;
+    /// Of the slots, in their order.
+    std::vector<rt::Ref<rt::ui::Label>> rewardAmounts;
+    rt::Ref<rt::ui::Stack> slots_;
     rt::Ref<rt::ui::Button> buyButton;
     rt::Ref<rt::Node> saleImage;
     rt::Ref<rt::ui::Label> priceText;

@@ -3,6 +3,7 @@
 #include "dialogs/kit/Kit.hpp"
 #include "dialogs/spotlight/TutorialButton.hpp"
 #include "menus/upgrade/UpgradeControl.hpp"
+#include "runtime/text/Locale.hpp"
 
 namespace Tolvane {
 
@@ -32,7 +33,7 @@ void ButtonSkill::SetHighlight(bool value) { Highlight->SetVisible(value); }
 
 void ButtonSkill::SetSkill(int value) {
     skill = value;
-    SkillText->SetText(rt::Format("{0}", value));
+    SkillText->SetText(rt::Readable("{0}", value));
 }
 
 void ButtonSkill::ShowUpgradingIcon(bool isShow) {

@@ -28,6 +28,7 @@
 #include "runtime/core/Log.hpp"
 #include "runtime/scene/Scenes.hpp"
 #include "runtime/text/EnumNames.hpp"
+#include "runtime/text/Locale.hpp"
 #include "runtime/ui/Interface.hpp"
 #include "runtime/ui/Ui.hpp"
 
@@ -129,7 +130,7 @@ void DialogUpgrade::Init() {
 
     creatorConfig = Engine::CreatorConfig::Load();
     levelText->SetKey("level", levelStoreManager->GetLastLevel());
-    playCostText->SetText(rt::Format("{0}", levelStoreManager->GetLevelCost()));
+    playCostText->SetText(rt::Readable("{0}", levelStoreManager->GetLevelCost()));
 
     const std::vector<rt::Ref<EntityUpgrade>>& cards = Entities();
     for (const auto& card : cards) {
@@ -212,10 +213,10 @@ void DialogUpgrade::OnSkillClicked(EntityType entityType, int index, rt::Picture
     skillTitle->SetKey(skill.Name);
     skillDescription->SetText(GetDescription(entityType, index));
     skillDescriptionBonus->SetText(GetBonus(entityType, index));
-    skillPriceText->SetText(rt::Format("{0}", GetUpgradeCost()));
+    skillPriceText->SetText(rt::Readable("{0}", GetUpgradeCost()));
 
     const int level = GetCurrentLevel(entityType, index);
-    skillLevelText->SetText(rt::Format("Level {0}", level));
+    skillLevelText->SetKey("upgrade_skill_level", level);
     UpdateButtonUpgrade(level < skill.Max);
 
     // Chosen by the screen rather than by a tap, the skill still shows its own picture.

@@ -10,6 +10,7 @@
 #include "foundation/Enums.hpp"
 #include "runtime/render/Picture.hpp"
 #include "runtime/tasks/Routine.hpp"
+#include "runtime/text/Locale.hpp"
 #include "runtime/text/TimeSpan.hpp"
 
 namespace Tolvane {
@@ -103,8 +104,8 @@ public:
 
     // For the texts of the chosen skill.
     static std::string GetEntityNameKey(EntityType type);
-    std::string GetDescription(EntityType type, int index) const;
-    std::string GetBonus(EntityType type, int index) const;
+    rt::LocalText GetDescription(EntityType type, int index) const;
+    rt::LocalText GetBonus(EntityType type, int index) const;
 
 private:
     // In DialogUpgradeLayout.cpp.

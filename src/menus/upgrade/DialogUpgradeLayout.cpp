@@ -2,6 +2,7 @@
 
 #include "dialogs/kit/Kit.hpp"
 #include "dialogs/spotlight/TutorialButton.hpp"
+#include "engine/components/FactionComponent.hpp"
 #include "engine/strategy/skill/DefaultSkillManager.hpp"
 #include "menus/currency/GemBar.hpp"
 #include "menus/shop/CoinShopFreeUpgrade.hpp"
@@ -73,18 +74,19 @@ void DialogUpgrade::BuildHeader(ui::Stack& board) {
 void DialogUpgrade::BuildCards(ui::Stack& row) {
     ui::Area& place = ui::AddArea(row, "Cards").Fill();
     const Engine::DefaultSkillManager skills;
-    const auto addSet = [&](std::string name, const std::string& skinPrefix, auto& cards) -> ui::Box& {
+    // Both sets wear the look that the army marches in, whichever empire was chosen.
+    const auto addSet = [&](std::string name, auto& cards) -> ui::Box& {
         ui::Stack& items = AddCardRow(place, std::move(name));
         for (const EntityType type : kCardTypes) {
-            EntityUpgrade& card = EntityUpgrade::AddTo(items.GetNode(), type, skills, skinPrefix);
+            EntityUpgrade& card = EntityUpgrade::AddTo(items.GetNode(), type, skills, Engine::AllySkinPrefix(type));
             // The level record decides which of the others show.
             if (!cards.empty()) card.GetNode().SetActive(false);
             cards.emplace_back(card);
         }
         return items.GetNode().GetParent()->Get<ui::Box>();
     };
-    m_EntityLayout = addSet("Units", "Level", m_Entities);
-    m_RomanEntityLayout = addSet("RomanUnits", "lama", m_RomanEntities);
+    m_EntityLayout = addSet("Units", m_Entities);
+    m_RomanEntityLayout = addSet("RomanUnits", m_RomanEntities);
 }
 
 void DialogUpgrade::BuildDetails(ui::Stack& row) {

@@ -13,6 +13,7 @@
 #include "menus/upgrade/DialogUpgrade.hpp"
 #include "runtime/rig/Rig.hpp"
 #include "runtime/text/EnumNames.hpp"
+#include "runtime/text/Locale.hpp"
 
 namespace Tolvane {
 namespace {
@@ -126,7 +127,7 @@ void EntityUpgrade::OnButtonClicked(int index, rt::Picture icon) {
     skillClickedCallback(entityType, index, icon);
 }
 
-void EntityUpgrade::SetTitle(std::string text) { title->SetText(std::move(text)); }
+void EntityUpgrade::SetTitle(const rt::LocalText& text) { title->SetText(text); }
 
 void EntityUpgrade::SetSkill(int index, int value) {
     if (ButtonSkill* button = GetButton(index)) button->SetSkill(value);
@@ -147,7 +148,7 @@ void EntityUpgrade::SetSkin(int skill) {
 void EntityUpgrade::UpdateLockInfo(int levelUnlock) {
     IsLock = true;
     unlockPanel->SetVisible(true);
-    unlockText->SetText(rt::Format("Unlock in level {0}", levelUnlock));
+    unlockText->SetText(rt::Readable("Unlock in level {0}", levelUnlock));
 }
 
 void EntityUpgrade::UpdateAllRedDot(const Engine::ISkillManager& skillManager, const UpgradeManager& upgradeManager) {

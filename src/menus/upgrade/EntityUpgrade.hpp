@@ -7,6 +7,7 @@
 #include "runtime/core/Callback.hpp"
 #include "runtime/render/Picture.hpp"
 #include "runtime/scene/Component.hpp"
+#include "runtime/text/Locale.hpp"
 #include "runtime/text/TimeSpan.hpp"
 #include "runtime/ui/UiFwd.hpp"
 
@@ -44,7 +45,7 @@ public:
     const std::string& GetSkinName() const { return SkinName; }
     bool GetIsLock() const { return IsLock; }
 
-    void SetTitle(std::string text);
+    void SetTitle(const rt::LocalText& text);
     void SetOnSkillClicked(SkillClickedCallback callback) { skillClickedCallback = std::move(callback); }
     void SetSkill(int index, int value);
     /// By the sum of the unit's levels, in four tiers; the statue has one look.

@@ -10,6 +10,7 @@
 #include "foundation/player/StoreManager.hpp"
 #include "foundation/player/UpgradeManager.hpp"
 #include "foundation/services/ServiceLocator.hpp"
+#include "foundation/utils/Saturating.hpp"
 #include "menus/upgrade/DialogUpgrade.hpp"
 #include "monetisation/ads/AdsContoller.hpp"
 #include "monetisation/reminders/NotificationManager.hpp"
@@ -18,6 +19,7 @@
 #include "runtime/scene/Scenes.hpp"
 #include "runtime/storage/Preferences.hpp"
 #include "runtime/text/EnumNames.hpp"
+#include "runtime/text/Locale.hpp"
 #include "runtime/ui/Ui.hpp"
 
 namespace Tolvane {
@@ -205,8 +207,8 @@ void UpgradeControl::UpdateSkipPanel() {
     skipByAdsPanel->SetVisible(minutes <= kAdSkipMinutes);
     skipByGemsPanel->SetVisible(minutes > kAdSkipMinutes);
     if (minutes > kAdSkipMinutes) {
-        gemsSkipCost = static_cast<int>(minutes);
-        gemsText->SetText(std::to_string(gemsSkipCost));
+        gemsSkipCost = SaturatingInt(minutes);
+        gemsText->SetText(rt::Readable("{0}", gemsSkipCost));
     }
 }
 

@@ -8,6 +8,7 @@
 #include "monetisation/ads/AdNotice.hpp"
 #include "monetisation/ads/AdsContoller.hpp"
 #include "runtime/core/Random.hpp"
+#include "runtime/text/Locale.hpp"
 #include "runtime/tween/Tween.hpp"
 
 namespace Tolvane {
@@ -47,7 +48,7 @@ void AdSoldiers::Hide() { GetNode().SetActive(false); }
 void AdSoldiers::RollOffer() {
     soldierIndex = rt::SimulationRandom().Below(soldierList.size());
     icon->picture = icons[soldierIndex];
-    amount->SetText(rt::Format("+{0}", soldierReward[soldierIndex]));
+    amount->SetText(rt::Readable("+{0}", soldierReward[soldierIndex]));
 }
 
 void AdSoldiers::WatchAdsForSoldiers() {

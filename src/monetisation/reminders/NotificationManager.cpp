@@ -34,9 +34,9 @@ constexpr Reminder kSubscription{
 
 void Remind(int id, const Reminder& reminder, rt::TimeSpan after) {
     const char* body = reminder.bodies[rt::DecorationRandom().Below(2)];
-    NotificationManager::SendNotification(
-        id, rt::Localize(reminder.title), rt::Localize(body), rt::DateTime::Now() + after, std::nullopt, false,
-        NotificationManager::ReminderChannelId, NotificationManager::ic_game, reminder.largeIcon);
+    NotificationManager::SendNotification(id, rt::TextOf(reminder.title), rt::TextOf(body), rt::DateTime::Now() + after,
+                                          std::nullopt, false, NotificationManager::ReminderChannelId,
+                                          NotificationManager::ic_game, reminder.largeIcon);
 }
 
 }  // namespace

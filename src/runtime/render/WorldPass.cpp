@@ -7,7 +7,7 @@
 
 namespace rt {
 
-void WorldPass::Draw(Painter& backdrop, Painter& foreground, const Affine& worldToScreen) {
+void WorldPass::Collect() {
     items_.clear();
     Gather(SceneRoot(), {}, 0, std::nullopt);
     Gather(PersistentRoot(), {}, 0, std::nullopt);
@@ -16,6 +16,18 @@ void WorldPass::Draw(Painter& backdrop, Painter& foreground, const Affine& world
         return std::tie(a.depth.layer, b.depth.y, b.depth.z, a.depth.found, a.drawable->layer) <
                std::tie(b.depth.layer, a.depth.y, a.depth.z, b.depth.found, b.drawable->layer);
     });
+}
+
+std::vector<const Drawable*> WorldPass::ListInOrder() {
+    Collect();
+    std::vector<const Drawable*> order;
+    order.reserve(items_.size());
+    for (const Item& item : items_) order.push_back(item.drawable);
+    return order;
+}
+
+void WorldPass::Draw(Painter& backdrop, Painter& foreground, const Affine& worldToScreen) {
+    Collect();
     for (const Item& item : items_) {
         Painter& painter = item.depth.layer < 0 ? backdrop : foreground;
         Contain(*item.drawable,

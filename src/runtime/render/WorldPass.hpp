@@ -14,6 +14,8 @@ class WorldPass {
 public:
     /// `backdrop` draws the layers below 0.
     void Draw(Painter& backdrop, Painter& foreground, const Affine& worldToScreen);
+    /// The running drawables in the order in which `Draw` would draw them now.
+    std::vector<const Drawable*> ListInOrder();
 
 private:
     /// The place of a drawable, or of its whole group, in the order.
@@ -30,6 +32,8 @@ private:
         Affine nodeToWorld;
     };
 
+    /// Fills `items_` in the order of drawing.
+    void Collect();
     void Gather(const Node& node, const Affine& parentToWorld, float parentZ, std::optional<Depth> group);
 
     std::vector<Item> items_;

@@ -12,7 +12,7 @@ void WorldText::Draw(Painter& painter, const Placement& placement) {
     }
     Affine toScreen = placement.PixelsToScreen();
     if (toScreen.xAxis.x * toScreen.yAxis.y < toScreen.yAxis.x * toScreen.xAxis.y) toScreen.xAxis = -toScreen.xAxis;
-    painter.DrawText(toScreen, layout_, -layout_.GetSize() / 2, {color, outlineColor, outlineWidth});
+    painter.DrawText(toScreen, layout_, -layout_.GetSize() / 2, {color, outlineColor, outlineWidth, shadowDrop});
 }
 
 }  // namespace rt

@@ -16,6 +16,8 @@ public:
     Color color;
     Color outlineColor = kBlack;
     float outlineWidth = 4;
+    /// Repeats the outline this far below, in the text's pixels.
+    float shadowDrop = 0;
 
     void Draw(Painter& painter, const Placement& placement) override;
 

@@ -43,6 +43,8 @@ void Preferences::Open() { Global<Saves>(); }
 
 Signal<>& Preferences::OnWriteFailed() { return Global<Saves>().writeFailed; }
 
+const std::vector<KeptFile>& Preferences::GetKeptFiles() { return Global<Saves>().folder.GetKept(); }
+
 Preferences::Preferences(std::unique_ptr<Store> store) : store_(std::move(store)) {}
 
 Preferences::~Preferences() {
@@ -81,6 +83,17 @@ bool Preferences::Has(std::string_view key) const { return store_->Find(key) != 
 bool Preferences::Remove(std::string_view key) {
     store_->Remove(key);
     return Commit();
+}
+
+bool Preferences::KeepCopy(std::string_view key, std::string_view reason) {
+    try {
+        store_->KeepCopy(key, reason);
+        return true;
+    } catch (const StorageError& error) {
+        log::Error("{}", error.what());
+        OnWriteFailed()();
+        return false;
+    }
 }
 
 bool Preferences::Commit() {

@@ -3,8 +3,10 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "runtime/core/Signal.hpp"
+#include "runtime/storage/SaveFolder.hpp"
 
 namespace rt {
 
@@ -27,6 +29,9 @@ public:
     /// Raised when a store's changes stop reaching the disk.
     static Signal<>& OnWriteFailed();
 
+    /// The files that this run found unreadable and kept aside, oldest first.
+    static const std::vector<KeptFile>& GetKeptFiles();
+
     explicit Preferences(std::unique_ptr<Store> store);
     ~Preferences();
 
@@ -40,6 +45,10 @@ public:
 
     bool Has(std::string_view key) const;
     bool Remove(std::string_view key);
+
+    /// Keeps a copy of the store's file as it is now beside it, because the value of `key` cannot be used. Answers
+    /// whether the copy was made; when the disk refuses it, that is logged.
+    bool KeepCopy(std::string_view key, std::string_view reason);
 
 private:
     bool Commit();

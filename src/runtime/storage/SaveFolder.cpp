@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <filesystem>
 
@@ -70,10 +71,15 @@ void SaveFolder::WritePrivate(std::string_view name, std::string_view contents) 
     Rename(draft, std::string(name));
 }
 
-void SaveFolder::KeepAside(std::string_view name, std::string_view reason,
-                           std::initializer_list<std::string_view> companions) const {
+std::string SaveFolder::FreeAsideName(std::string_view name) const {
     std::string aside;
     for (int number = 1; aside.empty() || Has(aside); ++number) aside = fmt::format("{}.unreadable-{}", name, number);
+    return aside;
+}
+
+void SaveFolder::KeepAside(std::string_view name, std::string_view reason,
+                           std::initializer_list<std::string_view> companions) const {
+    const std::string aside = FreeAsideName(name);
 
     // Companions first: one left behind by a crash would be taken for a companion of the file's successor.
     for (const std::string_view suffix : companions) {
@@ -82,6 +88,32 @@ void SaveFolder::KeepAside(std::string_view name, std::string_view reason,
     }
     Rename(std::string(name), aside);
     log::Warning("{} cannot be read back ({}). It is kept as {}.", PathOf(name), reason, aside);
+    kept_.push_back({.file = std::string(name), .keptAs = aside});
+}
+
+void SaveFolder::KeepCopy(std::string_view name, std::string_view entry, std::string_view reason,
+                          const std::function<void(const std::string&)>& copyTo) const {
+    // A copy made earlier in this run still holds the entry as it was, since only reading it shows the damage.
+    const auto earlier =
+        std::ranges::find_if(kept_, [name](const KeptFile& kept) { return kept.file == name && !kept.entry.empty(); });
+    if (earlier != kept_.end()) {
+        log::Warning("{} in {} cannot be read back ({}). The copy kept as {} holds it as it was.", entry, PathOf(name),
+                     reason, earlier->keptAs);
+        kept_.push_back({.file = std::string(name), .keptAs = earlier->keptAs, .entry = std::string(entry)});
+        return;
+    }
+    const std::string aside = FreeAsideName(name);
+    WritePrivate(aside, {});
+    try {
+        copyTo(PathOf(aside));
+    } catch (...) {
+        unlinkat(descriptor_, aside.c_str(), 0);
+        throw;
+    }
+    fsync(descriptor_);
+    log::Warning("{} in {} cannot be read back ({}). A copy of the file as it was is kept as {}.", entry, PathOf(name),
+                 reason, aside);
+    kept_.push_back({.file = std::string(name), .keptAs = aside, .entry = std::string(entry)});
 }
 
 void SaveFolder::Rename(const std::string& from, const std::string& to) const {

@@ -25,7 +25,7 @@ void CreateStore(const SaveFolder& folder, std::string_view file) {
 }  // namespace
 
 Store::Store(const SaveFolder& folder, std::string_view file, const Cipher* cipher)
-    : path_(folder.PathOf(file)), cipher_(cipher) {
+    : folder_(folder), file_(file), path_(folder.PathOf(file)), cipher_(cipher) {
     if (folder.Has(file)) {
         try {
             Load();
@@ -90,6 +90,18 @@ void Store::Commit() {
         throw StorageError(fmt::format("Cannot use {}: {}", path_, damage.what()));
     }
     changedKeys_.clear();
+}
+
+void Store::KeepCopy(std::string_view key, std::string_view reason) {
+    folder_.KeepCopy(file_, key, reason, [this](const std::string& path) {
+        std::string quoted;
+        for (const char letter : path) quoted.append(letter == '\'' ? 2 : 1, letter);
+        try {
+            database_->Run(fmt::format("VACUUM INTO '{}'", quoted).c_str());
+        } catch (const DamagedDatabase& damage) {
+            throw StorageError(fmt::format("Cannot copy {}: {}", path_, damage.what()));
+        }
+    });
 }
 
 void Store::Write(const std::string& key) {

@@ -27,10 +27,15 @@ public:
     /// Writes all changes together. After a `StorageError` they wait for the next call.
     void Commit();
 
+    /// Keeps a copy of the file as it is now, because the value of `key` cannot be used. Throws a `StorageError`.
+    void KeepCopy(std::string_view key, std::string_view reason);
+
 private:
     void Load();
     void Write(const std::string& key);
 
+    const SaveFolder& folder_;
+    std::string file_;
     std::string path_;
     const Cipher* cipher_;
     std::optional<Database> database_;

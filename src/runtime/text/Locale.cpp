@@ -52,11 +52,25 @@ void SetLocale(std::string_view code) {
 
 const std::string& GetLocale() { return Global<Texts>().code; }
 
-std::string Localize(std::string_view key) {
+std::string TextOf(std::string_view key) {
     auto& texts = Global<Texts>();
     if (const std::string* text = texts.Find(key)) return *text;
     if (!key.empty() && texts.reportedMissing.emplace(key).second) log::Warning("No text has the key \"{}\"", key);
     return std::string(key);
+}
+
+std::string ReadableList(std::string_view pattern, std::initializer_list<FormatArgument> arguments) {
+    const Texts& texts = Global<Texts>();
+    NumberMarks marks{.forReader = true};
+    if (const std::string* group = texts.Find("number_group")) marks.group = *group;
+    if (const std::string* decimal = texts.Find("number_decimal")) marks.decimal = *decimal;
+    return FormatList(pattern, arguments, marks);
+}
+
+LocalText operator+(LocalText first, LocalText second) {
+    if (first.IsFixed() && second.IsFixed()) return {first.fixed_ + second.fixed_};
+    return LocalText(
+        [first = std::move(first), second = std::move(second)] { return first.Resolve() + second.Resolve(); });
 }
 
 }  // namespace rt

@@ -26,22 +26,17 @@ bool LooksLikeKey(std::string_view text) {
 Label::Label(std::string text, const TextStyle& style) : color(style.color), style_(style), text_(std::move(text)) {}
 
 const std::string& Label::GetText() const {
-    if (compose_ && locale_ != GetLocale()) {
+    if (!compose_.IsFixed() && locale_ != GetLocale()) {
         locale_ = GetLocale();
-        Change(compose_());
+        if (std::string text = compose_.Resolve(); text != text_) Change(std::move(text));
     }
     return text_;
 }
 
-void Label::SetText(std::string text) {
-    compose_ = nullptr;
-    if (text != text_) Change(std::move(text));
-}
-
-Label& Label::Follow(std::function<std::string()> compose) {
-    SetText(compose());
+Label& Label::SetText(const LocalText& text) {
+    compose_ = text;
     locale_ = GetLocale();
-    compose_ = std::move(compose);
+    if (std::string shown = text.Resolve(); shown != text_) Change(std::move(shown));
     return *this;
 }
 

@@ -47,15 +47,15 @@ public:
     bool wraps = false;
 
     const std::string& GetText() const;
-    void SetText(std::string text);
+    /// Shows the text; one that is composed in the language of the moment is composed again after a change of
+    /// language, so that every label on screen speaks the language just chosen.
+    Label& SetText(const LocalText& text);
 
     /// Shows the key's text with its places filled, and follows a change of language.
     template <typename... Args>
-    Label& SetKey(std::string key, Args... arguments) {
-        return Follow([key = std::move(key), ... kept = Kept<Args>(arguments)] { return Localize(key, kept...); });
+    Label& SetKey(std::string_view key, const Args&... arguments) {
+        return SetText(Localize(key, arguments...));
     }
-    /// Shows what `compose` answers, and asks again after a change of language.
-    Label& Follow(std::function<std::string()> compose);
 
     const TextStyle& GetStyle() const { return style_; }
     /// Also sets `color`.
@@ -75,10 +75,6 @@ protected:
     float MeasureHeight(float width) const override;
 
 private:
-    /// A text argument is copied, since a view of it would not last.
-    template <typename T>
-    using Kept = std::conditional_t<std::is_convertible_v<T, std::string_view>, std::string, T>;
-
     /// A layout, with the room that it was made for.
     struct Shaped {
         Vec2 room;
@@ -92,7 +88,7 @@ private:
     const TextLayout& GetFittedLayout() const;
 
     TextStyle style_;
-    std::function<std::string()> compose_;
+    LocalText compose_;
     mutable std::string locale_;
     mutable std::string text_;
     mutable std::optional<Shaped> unwrapped_;

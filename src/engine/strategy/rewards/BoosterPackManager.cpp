@@ -11,10 +11,11 @@ BoosterType BoosterPack::ElementReward::GetBoosterType() const {
 
 void BoosterPack::ElementReward::Describe(rt::JsonFields& fields) { fields("Reward", Reward)("Amount", Amount); }
 
-void BoosterPackManager::Init() {
+BoosterPackManager::BoosterPackManager() : BoosterPackManager(rt::Json::Load("Configs/booster_pack_config")) {}
+
+BoosterPackManager::BoosterPackManager(const rt::Json& document) {
     static constexpr Named<BoosterPackType> kTypes[] = {{"first", BoosterPackType::kFirst},
                                                         {"second", BoosterPackType::kSecond}};
-    const rt::Json document = rt::Json::Load("Configs/booster_pack_config");
     for (const rt::Json& pack : document["booster_packs"].Items()) {
         const BoosterPackType type = RequireKnown(FindNamed(kTypes, pack["type"].AsString()), pack["type"]);
         packConfig.packRewards[type] = {type, rt::FromJson<std::vector<BoosterPack::ElementReward>>(pack["elements"])};

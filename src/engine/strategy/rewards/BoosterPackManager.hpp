@@ -7,8 +7,9 @@
 #include "foundation/Enums.hpp"
 
 namespace rt {
+class Json;
 class JsonFields;
-}
+}  // namespace rt
 
 namespace Tolvane::Engine {
 
@@ -38,7 +39,10 @@ struct EntityBoosterPack {
 /// What the two packs of the starter offer hold.
 class BoosterPackManager {
 public:
-    BoosterPackManager() { Init(); }
+    /// From the table that the game ships.
+    BoosterPackManager();
+    /// From a document of the same shape.
+    explicit BoosterPackManager(const rt::Json& document);
 
     /// Throws for a pack that the table lacks.
     const EntityBoosterPack& GetPackReward(BoosterPackType type) const { return packConfig.packRewards.at(type); }
@@ -47,8 +51,6 @@ private:
     struct PackConfig {
         std::map<BoosterPackType, EntityBoosterPack> packRewards;
     };
-
-    void Init();
 
     PackConfig packConfig;
 };
