@@ -9,7 +9,9 @@
 #include "foundation/audio/AudioManager.hpp"
 #include "foundation/player/Record.hpp"
 #include "foundation/player/StoreManager.hpp"
+#include "foundation/scenes/Loading.hpp"
 #include "foundation/scenes/PrefabManager.hpp"
+#include "foundation/scenes/SceneLoader.hpp"
 #include "foundation/scenes/SceneNames.hpp"
 #include "foundation/services/ServiceLocator.hpp"
 #include "foundation/utils/TaskExtensions.hpp"
@@ -99,9 +101,9 @@ void Launcher::GoToMenuScene() {
     AnalyticsController::GetInstance().TrackEventSoftCurrency(
         Track::Category::SCENE_MENU_HOME, AnalyticsController::NewId(), Track::sinktype::FREE, Track::sourcetype::COIN,
         kReportedStartingCoins, Track::Result::iap::Reason::FTUESoftCurrency);
-    // Directly, as the menu is: the launcher already covers the screen while the game loads, and the overlay's fade
-    // and count of 51 frames would keep a new player waiting most of a second longer than a returning one.
-    rt::LoadScene(SceneNames::kTutorial);
+    // Without the overlay's fade and count of 51 frames: the launcher already covers the screen while the game
+    // loads, and they would keep a new player waiting most of a second longer than a returning one.
+    ServiceLocator::Resolve<SceneLoader>().Loading->CoverForScene(SceneNames::kTutorial);
 }
 
 }  // namespace Tolvane
