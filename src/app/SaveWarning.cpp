@@ -43,7 +43,8 @@ constexpr Part kParts[] = {
     {"booster_manager", "save_part_boosters"},   {"hourly_manager", "save_part_gifts"},
     {"vip_manager", "save_part_gifts"},          {"free_manager", "save_part_gifts"},
     {"booster_pack_manager", "save_part_gifts"}, {"bonus_manager", "save_part_bonuses"},
-    {"difficult_save", "save_part_bonuses"},
+    {"difficult_save", "save_part_bonuses"},     {"music_enabled", "save_part_other"},
+    {"sound_enabled", "save_part_other"},
 };
 
 std::string_view TextOf(const rt::KeptFile& kept) {

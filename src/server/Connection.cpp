@@ -14,7 +14,10 @@ Connection::Connection(asio::ip::tcp::socket socket, Zone& zone, Census& census,
       census_(census),
       group_(std::move(group)),
       unreadClaim_(zone.GetBudget(), net::kLengthBytes + net::kLargestFrame),
-      unsentClaim_(zone.GetBudget(), zone.GetMostUnsentBytes()) {}
+      unsentClaim_(zone.GetBudget(), zone.GetMostUnsentBytes()) {
+    origin = group_.to_string();
+    census_.Count(group_, *this);
+}
 
 void Connection::Start() {
     net::TuneForPlay(socket_);
@@ -80,9 +83,11 @@ void Connection::Write() {
 
 void Connection::Drop(std::string_view reason) {
     if (!socket_.is_open()) return;
-    std::error_code ignored;
-    spdlog::warn("Dropped {} (user {}): it {}", socket_.remote_endpoint(ignored).address().to_string(), user.id,
-                 reason);
+    if (census_.drops.Allows(group_)) {
+        std::error_code ignored;
+        spdlog::warn("Dropped {} (user {}): it {}; further drops there go unlogged for a minute",
+                     socket_.remote_endpoint(ignored).address().to_string(), user.id, reason);
+    }
     Close();
 }
 

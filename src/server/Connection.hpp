@@ -15,7 +15,7 @@ class Connection final : public Peer, public std::enable_shared_from_this<Connec
 public:
     /// Counted in `census` while it exists; `group` is the census's group of its address, which admitted it.
     Connection(asio::ip::tcp::socket socket, Zone& zone, Census& census, asio::ip::address group);
-    ~Connection() override { census_.Release(group_); }
+    ~Connection() override { census_.Release(group_, *this); }
 
     void Start();
     void SendFrame(std::string_view frame) override;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "net/Message.hpp"
@@ -21,6 +23,8 @@ public:
     /// Ends the connection. The zone hears of that later, never from inside this call.
     virtual void Drop(std::string_view reason) = 0;
 
+    /// The address that it comes from, as the server counts them; empty when it comes from none.
+    std::string origin;
     /// Its id is 0 before a login.
     net::User user;
     bool isGuest = false;

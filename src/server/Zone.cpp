@@ -43,14 +43,28 @@ void Zone::OnConnected(Peer& peer) {
 
 void Zone::AwaitLogin(Peer& peer) {
     withoutLogin_.push_back(&peer);
+    ++withoutLoginByOrigin_[peer.origin];
     if (withoutLogin_.size() <= kMostPeersWithoutLogin) return;
-    withoutLogin_.front()->Drop("was the oldest of too many without a login");
-    withoutLogin_.pop_front();
+    // The address that keeps the most waiting makes room, so that a crowd from a few addresses cannot push out a
+    // player who rests at the name panel.
+    const std::string& crowded =
+        std::ranges::max_element(withoutLoginByOrigin_, {}, [](const auto& entry) { return entry.second; })->first;
+    Peer& oldest = **std::ranges::find(withoutLogin_, crowded, &Peer::origin);
+    StopAwaitingLogin(oldest);
+    oldest.Drop("was the oldest of too many without a login from its address");
+}
+
+void Zone::StopAwaitingLogin(Peer& peer) {
+    const auto found = std::ranges::find(withoutLogin_, &peer);
+    if (found == withoutLogin_.end()) return;
+    withoutLogin_.erase(found);
+    const auto origin = withoutLoginByOrigin_.find(peer.origin);
+    if (--origin->second == 0) withoutLoginByOrigin_.erase(origin);
 }
 
 void Zone::OnDisconnected(Peer& peer) {
     Logout(peer);
-    withoutLogin_.remove(&peer);
+    StopAwaitingLogin(peer);
 }
 
 void Zone::OnFrame(Peer& peer, std::string_view frame) {
@@ -103,7 +117,7 @@ void Zone::Login(Peer& peer, const net::Message& request) {
         return peer.Send({Op::LoginRefused, 0, std::string(fault)});
     }
 
-    withoutLogin_.remove(&peer);
+    StopAwaitingLogin(peer);
     peer.isGuest = request.text.empty();
     peer.user.id = NextId(lastUserId_);
     peer.user.name = peer.isGuest ? "Guest#" + std::to_string(peer.user.id) : request.text;
@@ -118,6 +132,8 @@ void Zone::Login(Peer& peer, const net::Message& request) {
         peer.SendFrame(list);
     }
     peer.Send({Op::LoggedIn, 0, {}, peer.user.ToObject()});
+    // Guests are latency probes and the load test's players, who find their rooms in the list; only a named player
+    // asks for a match, so only a named player is joined to the lobby.
     if (!peer.isGuest) JoinLobby(peer);
 }
 

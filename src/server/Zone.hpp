@@ -12,7 +12,8 @@ namespace server {
 /// Everything that the server knows: who is logged in, who waits for a match, and the rooms. It has no sockets.
 class Zone {
 public:
-    /// Players rest here at the name panel and after a duel, so there is no deadline; the oldest makes room instead.
+    /// Players rest here at the name panel and after a duel, so there is no deadline; the oldest from the
+    /// address that has the most of them waiting makes room instead.
     static constexpr std::size_t kMostPeersWithoutLogin = 1024;
     static constexpr std::size_t kMostListedRooms = 2000;
     static constexpr std::size_t kLongestName = 96;
@@ -35,6 +36,7 @@ public:
 
 private:
     void AwaitLogin(Peer& peer);
+    void StopAwaitingLogin(Peer& peer);
     void OnSessionRequest(Peer& peer, const net::Message& request);
     void Login(Peer& peer, const net::Message& request);
     std::string_view FindLoginFault(const Peer& peer, const net::Message& request) const;
@@ -53,7 +55,9 @@ private:
     std::size_t relayedBytesPerSecond_;
     std::size_t mostUnsentBytes_;
     Budget budget_;
+    /// Oldest first.
     std::list<Peer*> withoutLogin_;
+    std::map<std::string, std::size_t> withoutLoginByOrigin_;
     std::vector<Peer*> guests_;
     /// By version code. A second of the same version is matched at once, so one waits at most.
     std::map<int, Peer*> waiting_;

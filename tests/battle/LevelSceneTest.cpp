@@ -1,5 +1,7 @@
 #include "battle/screen/LevelScene.hpp"
 
+#include <gmock/gmock.h>
+
 #include <algorithm>
 
 #include "battle/hud/BoosterContainer.hpp"
@@ -27,6 +29,7 @@
 #include "menus/match/DialogVictory.hpp"
 #include "menus/match/ResultAnimations.hpp"
 #include "runtime/render/Camera.hpp"
+#include "runtime/text/Locale.hpp"
 #include "runtime/ui/Ui.hpp"
 #include "support/GameTest.hpp"
 #include "support/SentEvents.hpp"
@@ -218,6 +221,25 @@ TEST_F(LevelSceneTest, TheEnemysReinforcementsAreAnnouncedWithoutAPause) {
     EXPECT_EQ(rt::GetClock().timeScale, 1);
     RunSeconds(1.4f);
     EXPECT_FALSE(Shown<DialogReinforcements>());
+}
+
+TEST_F(LevelSceneTest, TheTutorialsBoxesAnswerInTheirOwnEnglishWhateverTheLanguage) {
+    const auto labels = [] {
+        std::vector<std::string> texts;
+        for (const ButtonCustom* button : rt::SceneRoot().FindAllInTree<ButtonCustom>())
+            texts.push_back(button->GetText());
+        return texts;
+    };
+    Play(1, SceneNames::kTutorial);
+    ASSERT_TRUE(RunUntilShown<DialogCustom>());
+    rt::SetLocale("de");
+    RunFrames();
+    EXPECT_THAT(labels(), testing::ElementsAre("Yes", "No"));
+    Answer(0);
+    RunSeconds(1);
+    ASSERT_TRUE(RunUntilShown<DialogCustom>());
+    EXPECT_THAT(labels(), testing::ElementsAre("OK"));
+    rt::SetLocale("en");
 }
 
 TEST_F(LevelSceneTest, WinningTheTutorialInTheMiddleOfAStepEndsTheLesson) {

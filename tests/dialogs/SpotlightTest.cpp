@@ -4,6 +4,7 @@
 #include "dialogs/DialogCustom.hpp"
 #include "dialogs/spotlight/BattleLesson.hpp"
 #include "dialogs/spotlight/Tutorial.hpp"
+#include "runtime/text/Locale.hpp"
 
 namespace Tolvane {
 namespace {
@@ -108,6 +109,18 @@ TEST_F(SpotlightTest, DecliningTheLessonLeavesTheMatch) {
     StartLessonAndAnswer(1);
     EXPECT_THAT(events, ElementsAre("quit"));
     EXPECT_EQ(GetTimeScale(), 1);
+}
+
+TEST_F(SpotlightTest, TheGreetingAnswersInEnglishAsItAsks) {
+    AddLesson().StartTutorial();
+    RunSeconds(3.4f);
+    rt::SetLocale("de");
+    RunFrames();
+    std::vector<std::string> labels;
+    for (const ButtonCustom* button : rt::SceneRoot().FindAllInTree<ButtonCustom>())
+        labels.push_back(button->GetText());
+    rt::SetLocale("en");
+    EXPECT_THAT(labels, ElementsAre("Yes", "No"));
 }
 
 TEST_F(SpotlightTest, TheChainShowsItsLinksAtOnceOrAfterTheirDelay) {

@@ -134,7 +134,8 @@ TEST_F(PlayerTest, IncompleteRecordsReadAsEmptyAndBrokenOnesStartAsNewWithACopyK
     Plant("store_manager", R"({"Coins":12)");
     RestartServices();
     EXPECT_EQ(Resolve<StoreManager>().GetCoins(), 5000);
-    EXPECT_EQ(Resolve<StoreManager>().GetSession(), 1);
+    // Not a first start: the launcher opens the menu, not the tutorial battle.
+    EXPECT_EQ(Resolve<StoreManager>().GetSession(), 2);
     EXPECT_THAT(
         rt::Preferences::GetKeptFiles(),
         testing::ElementsAre(testing::AllOf(testing::Field(&rt::KeptFile::entry, "store_manager"),

@@ -9,6 +9,7 @@
 #include "foundation/rewards/VipDataManager.hpp"
 #include "runtime/storage/Preferences.hpp"
 #include "support/FoundationTest.hpp"
+#include "support/FullDisk.hpp"
 #include "support/TimeZone.hpp"
 
 namespace Tolvane {
@@ -50,6 +51,15 @@ TEST_F(RewardsTest, TheStarterPackComesBackUntilItIsBought) {
     EXPECT_FALSE(offer.HasBoughtOrExpired());
     EXPECT_EQ(offer.GetStartTime(), firstStart);
     rt::GetClock().SkipWallClock(1);
+    EXPECT_FALSE(offer.HasBoughtOrExpired());
+    EXPECT_EQ(offer.GetStartTime(), rt::DateTime::Now().ToPackedText());
+
+    // A window started while the clock ran ahead: within its length it stays, years ahead it starts again.
+    const std::string dayAhead = (rt::DateTime::Now() + rt::TimeSpan::FromHours(24)).ToPackedText();
+    offer.SetStartTime(dayAhead);
+    EXPECT_FALSE(offer.HasBoughtOrExpired());
+    EXPECT_EQ(offer.GetStartTime(), dayAhead);
+    offer.SetStartTime((rt::DateTime::Now() + rt::TimeSpan::FromHours(70 * 365 * 24)).ToPackedText());
     EXPECT_FALSE(offer.HasBoughtOrExpired());
     EXPECT_EQ(offer.GetStartTime(), rt::DateTime::Now().ToPackedText());
 
@@ -95,6 +105,45 @@ TEST_F(RewardsTest, TheHourlyTrackRenewsReadyInOneCall) {
     EXPECT_THAT(gifts.GetSaveDataKey(), testing::StartsWith(R"([{"state":0,"startTime":"0001-01-01T00:00:00",)"));
 }
 
+TEST_F(RewardsTest, TheHourlyTrackRenewsAfterTheClockWasPutBackPastItsPeriod) {
+    auto& gifts = Resolve<HourlyDataManager>();
+    gifts.GetDataFromSaved();
+    for (const HourlyRewardInfo& gift : gifts.GetRewardInfos()) gifts.Claim(gift.index);
+    gifts.SaveCurrentSaveData();
+
+    // An hour back is within the period: the claimed track stays.
+    rt::GetClock().SkipWallClock(-1 * kHour);
+    gifts.GetDataFromSaved();
+    EXPECT_FALSE(gifts.HasReadyReward());
+
+    // A renewal saved while the clock ran years ahead does not hold the track back once the clock is put right.
+    rt::GetClock().SkipWallClock(-70 * 365 * 24 * kHour);
+    gifts.GetDataFromSaved();
+    gifts.GetDataFromSaved();
+    EXPECT_TRUE(gifts.HasReadyReward());
+    EXPECT_EQ(gifts.GetLastResetTimeKey(), rt::DateTime::Now().ToPackedText());
+}
+
+TEST_F(RewardsTest, UnreadableChainsThatCannotBeCopiedAreNotSavedOver) {
+    constexpr std::string_view kBroken = R"({"winChain":)";
+    rt::Preferences::Plain().SetString("difficult_save", kBroken);
+    auto& difficulty = Resolve<GameDifficultManager>();
+    {
+        const FullDisk full;
+        difficulty.Initialize();
+        difficulty.OnVictory();
+    }
+    EXPECT_EQ(difficulty.GetWinChain(), 1);
+    // The next write that the disk takes would also take one that was waiting.
+    rt::Preferences::Plain().SetInt("another", 1);
+    EXPECT_EQ(rt::Preferences::Plain().GetString("difficult_save"), kBroken);
+
+    difficulty.Initialize();
+    EXPECT_THAT(rt::Preferences::GetKeptFiles(), testing::Not(testing::IsEmpty()));
+    difficulty.OnVictory();
+    EXPECT_EQ(rt::Preferences::Plain().GetString("difficult_save"), R"({"winChain":1,"loseChain":0})");
+}
+
 TEST_F(RewardsTest, AnUnreadableHourlyTrackStartsAfreshFromNow) {
     rt::Preferences::Enciphered().SetString("hourly_manager",
                                             R"({"saveDataKey":"[{broken","lastResetTimeKey":"soon"})");
@@ -118,7 +167,8 @@ TEST_F(RewardsTest, AGiftsWaitFollowsTheWallClockAcrossARestartInAnotherZone) {
     const TimeZone zone("AAA-11");
     RestartServices();
     auto& gifts = Resolve<HourlyDataManager>();
-    for (const double hours : {-100.0, 100.9}) {
+    // Back and forth within the renewal period, which a clock set back further renews.
+    for (const double hours : {-7.0, 7.9}) {
         rt::GetClock().SkipWallClock(hours * kHour);
         gifts.GetDataFromSaved();
         EXPECT_EQ(gifts.rewardSaveDatas[0].state, State::kClaimed);

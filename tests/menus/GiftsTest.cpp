@@ -77,11 +77,12 @@ TEST(HourlyDrawTest, CountdownsShowMinutesOnlyFromOneMinute) {
     EXPECT_EQ(HourlyGiftRewardTab::FormatCountdown({std::numeric_limits<std::int64_t>::max()}), "2147483647:5s");
 }
 
-TEST_F(GiftsTest, AClockFarBehindTheLastRenewalCountsDownFromTheLongestTimeItCanShow) {
+TEST_F(GiftsTest, AClockFarBehindTheLastRenewalRenewsTheTrackAndCountsDownAFullPeriod) {
     constexpr double kSeventyYears = 70 * 365.25 * 86400;
     Hourly().SetLastResetTimeKey((rt::DateTime::Now() + rt::TimeSpan::FromSeconds(kSeventyYears)).ToPackedText());
-    const auto& dialog = OpenHourly().Get<DialogHourlyReward>();
-    EXPECT_EQ(dialog.remainTimeText->GetText(), "596523:14:07");
+    const rt::Node& node = OpenHourly();
+    EXPECT_EQ(node.Get<DialogHourlyReward>().remainTimeText->GetText(), "08:00:00");
+    EXPECT_TRUE(FindVisible("Claim", Visible("Gift1", node)));
 }
 
 TEST_F(GiftsTest, AnHourlyAdThatOutlivesItsDialogPaysOnce) {

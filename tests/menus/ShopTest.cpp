@@ -94,6 +94,18 @@ TEST_F(ShopTest, AnAdThatOutlivesItsShopIsPaidAndCounted) {
     EXPECT_THAT(SentNames(), Contains("conversion_watch_ad_hard_currency_shop"));
 }
 
+TEST_F(ShopTest, AFreeAdPeriodStartedWhileTheClockRanAheadEndsOnceItIsPutRight) {
+    auto& counters = Resolve<FreeDataManager>();
+    counters.SetFreeGemsAds(5);
+    counters.SetLastGemsAdsResetTime((rt::DateTime::Now() + rt::TimeSpan::FromHours(1)).ToPackedText());
+    EXPECT_FALSE(FreeAllowance(Currency::kGems).IsPeriodOver());
+
+    counters.SetLastGemsAdsResetTime((rt::DateTime::Now() + rt::TimeSpan::FromHours(70 * 365 * 24)).ToPackedText());
+    OpenGemShop();
+    EXPECT_EQ(counters.GetFreeGemsAds(), 0);
+    EXPECT_FALSE(FreeAllowance(Currency::kGems).IsPeriodOver());
+}
+
 TEST_F(ShopTest, FailedPurchasesAreReportedByTheirKindAndEndTheSpinner) {
     Store().conduct.confirms = false;
     ClickInShopTab("Gem1");

@@ -14,6 +14,7 @@
 #include "runtime/storage/Preferences.hpp"
 #include "runtime/storage/SaveFolder.hpp"
 #include "runtime/text/Strings.hpp"
+#include "support/FullDisk.hpp"
 #include "support/RuntimeTest.hpp"
 
 namespace rt {
@@ -31,24 +32,6 @@ protected:
         Preferences::Enciphered().SetInt("level", 9);
         RestartRuntime();
     }
-};
-
-/// No file of this process can grow while this lives.
-class FullDisk {
-public:
-    FullDisk() {
-        getrlimit(RLIMIT_FSIZE, &earlier_);
-        const rlimit nothing{0, earlier_.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &nothing);
-    }
-    ~FullDisk() {
-        setrlimit(RLIMIT_FSIZE, &earlier_);
-        std::signal(SIGXFSZ, handler_);
-    }
-
-private:
-    rlimit earlier_{};
-    void (*handler_)(int) = std::signal(SIGXFSZ, SIG_IGN);
 };
 
 TEST_F(PreferencesTest, ValuesSurviveARestartInTheirOwnStoreAndKind) {
@@ -91,6 +74,9 @@ TEST_F(PreferencesTest, AnUnreadableStoreIsKeptAsideUnchanged) {
         EXPECT_EQ(Preferences::Plain().GetInt("count"), 3);
         EXPECT_EQ(ReadFile(PathOf(aside)), damaged);
         EXPECT_TRUE(WasLogged(aside));
+        // Nothing of it could be read, so the whole file stands for what was lost.
+        ASSERT_FALSE(Preferences::GetKeptFiles().empty());
+        EXPECT_EQ(Preferences::GetKeptFiles().back().entry, "") << aside;
     }
 }
 
@@ -106,6 +92,22 @@ TEST_F(PreferencesTest, AValueMovedUnderAnotherKeyIsRejectedAndTheRestIsKept) {
     EXPECT_EQ(Preferences::Enciphered().GetString("wallet"), "five thousand coins");
     EXPECT_TRUE(fs::exists(PathOf("enciphered.db.unreadable-1")));
     EXPECT_FALSE(fs::exists(PathOf("enciphered.db.unreadable-2")));
+}
+
+TEST_F(PreferencesTest, AnAlteredEntryIsNamedAsWhatWasLost) {
+    SaveAndClose();
+    {
+        Database store(PathOf("enciphered.db"));
+        store.BeginWriting();
+        store.Run("UPDATE entries SET value = value || 'x' WHERE key = ?", {"level"});
+    }
+    RestartRuntime();
+    EXPECT_EQ(Preferences::Enciphered().GetString("wallet"), "five thousand coins");
+    EXPECT_FALSE(Preferences::Enciphered().Has("level"));
+    // The player is told of the level alone, not of everything that the file holds.
+    EXPECT_THAT(Preferences::GetKeptFiles(),
+                testing::ElementsAre(testing::AllOf(testing::Field(&KeptFile::entry, "level"),
+                                                    testing::Field(&KeptFile::keptAs, "enciphered.db.unreadable-1"))));
 }
 
 TEST_F(PreferencesTest, AFailedWriteIsReportedAndMadeUpForLater) {

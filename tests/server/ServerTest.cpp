@@ -13,6 +13,7 @@
 #include "net/DuelProtocol.hpp"
 #include "server/Census.hpp"
 #include "server/DuelRoom.hpp"
+#include "server/Hush.hpp"
 #include "server/Zone.hpp"
 #include "support/LocalServer.hpp"
 
@@ -82,6 +83,10 @@ struct BareSocket : asio::ip::tcp::socket {
 
     /// Whether the server answers a ping within a few seconds, rather than closing the connection.
     bool IsServed() {
+        // What an earlier question left unread would pass for an answer.
+        char unread[256];
+        while (::recv(native_handle(), unread, sizeof unread, MSG_DONTWAIT) > 0) {
+        }
         std::error_code error;
         asio::write(*this, asio::buffer(Encode({Op::Ping, 1})), error);
         pollfd answer{.fd = native_handle(), .events = POLLIN, .revents = 0};
@@ -365,7 +370,7 @@ TEST_F(ServerTest, AFlooderLosesItsOwnConnectionAndItsOpponentSeesItLeave) {
     EXPECT_THAT(log.Containing("sent its opponent more than 64 KiB a second"), testing::SizeIs(1));
 }
 
-TEST_F(ServerTest, OneAddressCannotCrowdOutTheOthersAndIsToldOnceAMinute) {
+TEST_F(ServerTest, AFewAddressesCannotCrowdOutTheOthersAndAreToldOnceAMinute) {
     server.emplace("code", Options{.mostConnections = 5, .mostConnectionsPerAddress = 3});
     asio::io_context io;
     std::list<BareSocket> crowd;
@@ -381,12 +386,49 @@ TEST_F(ServerTest, OneAddressCannotCrowdOutTheOthersAndIsToldOnceAMinute) {
     ann.ExpectSilence();
     BareSocket second(io, server->GetPort(), "127.0.0.4");
     EXPECT_TRUE(second.IsServed());
-    BareSocket third(io, server->GetPort(), "127.0.0.5");
-    EXPECT_FALSE(third.IsServed());
-    EXPECT_THAT(log.Containing("Refused a connection from 127.0.0.5: the server holds its most, 5"),
+
+    // The server is full. The crowded address gives way, its newest first, until it holds no more than one beyond the
+    // newcomer's.
+    std::list<BareSocket> newcomers;
+    served.clear();
+    for (const char* from : {"127.0.0.5", "127.0.0.6", "127.0.0.7"}) {
+        served.push_back(newcomers.emplace_back(io, server->GetPort(), from).IsServed());
+    }
+    EXPECT_THAT(served, testing::ElementsAre(true, true, false));
+    // Both from one address, within a minute.
+    EXPECT_THAT(log.Containing("gave way, as the server was full"), testing::SizeIs(1));
+    EXPECT_THAT(log.Containing("Refused a connection from 127.0.0.7: the server holds its most, 5"),
                 testing::SizeIs(1));
-    // Those who wait without a login are not made to give way.
-    EXPECT_TRUE(crowd.front().IsServed());
+    served.clear();
+    for (BareSocket& socket : crowd) served.push_back(socket.IsServed());
+    EXPECT_THAT(served, testing::ElementsAre(true, false, false, false, false));
+    ann.ExpectSilence();
+    EXPECT_TRUE(second.IsServed());
+}
+
+TEST_F(ServerTest, AnAddressWhoseConnectionsMisbehaveFillsNoMoreThanALineAMinute) {
+    asio::io_context io;
+    for (const char* from : {"127.0.0.8", "127.0.0.8", "127.0.0.8", "127.0.0.9"}) {
+        BareSocket socket(io, server->GetPort(), from);
+        asio::write(socket, asio::buffer(std::string("\0\0\0\1\xc1", 5)));
+        char byte = 0;
+        EXPECT_THROW(socket.read_some(asio::buffer(&byte, 1)), std::system_error);
+    }
+    EXPECT_THAT(log.Containing("Dropped 127.0.0.8"), testing::SizeIs(1));
+    EXPECT_THAT(log.Containing("Dropped 127.0.0.9"), testing::SizeIs(1));
+}
+
+TEST(HushTest, LetsOneLineAMinuteThroughForEachAddress) {
+    Hush hush;
+    const auto start = Hush::Clock::now();
+    const auto first = asio::ip::make_address("127.0.0.1");
+    const auto second = asio::ip::make_address("::1");
+    const std::tuple<asio::ip::address, std::chrono::seconds, bool> lines[] = {
+        {first, 0s, true}, {first, 59s, false}, {second, 59s, true}, {first, 60s, true}, {second, 61s, false},
+    };
+    for (const auto& [address, after, allowed] : lines) {
+        EXPECT_EQ(hush.Allows(address, start + after), allowed) << address << " after " << after.count() << " s";
+    }
 }
 
 TEST_F(ServerTest, APeerThatFindsTheMemorySpentIsToldSo) {
@@ -419,17 +461,37 @@ TEST(CensusTest, AnAddressIsCountedWithTheOthersOfItsHost) {
     }
 }
 
-TEST(ZoneTest, TheOldestPeerWithoutALoginMakesRoom) {
+TEST(ZoneTest, TheOldestPeerWithoutALoginFromTheMostCrowdedAddressMakesRoom) {
     struct Idler : Peer {
         bool dropped = false;
         void SendFrame(std::string_view) override {}
         void Drop(std::string_view) override { dropped = true; }
     };
-    Zone zone("code");
-    std::vector<Idler> idlers(Zone::kMostPeersWithoutLogin + 1);
-    for (Idler& idler : idlers) zone.OnConnected(idler);
-    EXPECT_TRUE(idlers[0].dropped);
-    EXPECT_FALSE(idlers[1].dropped);
+    // Where the first of them comes from, where all the others come from, and which of them make room for the last.
+    const struct {
+        const char* first;
+        const char* others;
+        std::vector<std::size_t> dropped;
+    } cases[] = {
+        {"127.0.0.1", "127.0.0.1", {0}},
+        // A player resting at the name panel is not pushed out by a crowd from elsewhere.
+        {"127.0.0.1", "127.0.0.2", {1}},
+    };
+    for (const auto& [first, others, dropped] : cases) {
+        Zone zone("code");
+        std::vector<Idler> idlers(Zone::kMostPeersWithoutLogin + 1);
+        for (std::size_t index = 0; index < idlers.size(); ++index) {
+            idlers[index].origin = index == 0 ? first : others;
+            zone.OnConnected(idlers[index]);
+        }
+        std::vector<std::size_t> found;
+        for (std::size_t index = 0; index < idlers.size(); ++index) {
+            if (idlers[index].dropped) found.push_back(index);
+        }
+        EXPECT_EQ(found, dropped) << others;
+        // One that has left no longer counts for its address.
+        zone.OnDisconnected(idlers[found.front()]);
+    }
 }
 
 }  // namespace

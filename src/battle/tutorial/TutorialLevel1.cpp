@@ -9,16 +9,16 @@
 #include "engine/entities/Sword.hpp"
 #include "foundation/screen/CornerMenus.hpp"
 #include "runtime/core/Log.hpp"
-#include "runtime/text/Locale.hpp"
 #include "runtime/ui/Button.hpp"
 #include "runtime/ui/Canvas.hpp"
 
 namespace Tolvane {
 namespace {
 
-/// A button that closes the box, resuming the game, and then runs `action`.
-DialogCustom::Choice Closing(DialogCustom& box, std::string_view labelKey, rt::Action action) {
-    return {rt::Localize(labelKey), {box, [&box, action] { box.OnDidHide(action).Hide(true); }}};
+/// A button that closes the box, resuming the game, and then runs `action`. Its label is English, as the words of the
+/// box are: the tutorial speaks one language.
+DialogCustom::Choice Closing(DialogCustom& box, const char* label, rt::Action action) {
+    return {label, {box, [&box, action] { box.OnDidHide(action).Hide(true); }}};
 }
 
 }  // namespace
@@ -44,8 +44,8 @@ rt::Task<> TutorialLevel1::Step1() {
     const rt::Object listener;
     bool isAccepted = false;
     auto& box = DialogCustom::Create();
-    box.Initialize(Tutorial::kLessonGreeting, {Closing(box, "yes", {listener, [&] { isAccepted = true; }}),
-                                               Closing(box, "no", {*m_LevelScene, &LevelScene::OnQuit})});
+    box.Initialize(Tutorial::kLessonGreeting, {Closing(box, "Yes", {listener, [&] { isAccepted = true; }}),
+                                               Closing(box, "No", {*m_LevelScene, &LevelScene::OnQuit})});
     box.Show(*m_Canvas, true);
     co_await Until([&] { return isAccepted; });
 }
@@ -76,7 +76,7 @@ rt::Task<> TutorialLevel1::ShowMeassageAsync(std::string message) {
     const rt::Object listener;
     bool isClosed = false;
     auto& box = DialogCustom::Create();
-    box.Initialize(std::move(message), {Closing(box, "ok", {listener, [&] { isClosed = true; }})});
+    box.Initialize(std::move(message), {Closing(box, "OK", {listener, [&] { isClosed = true; }})});
     box.Show(*m_Canvas, true);
     co_await Until([&] { return isClosed; });
 }

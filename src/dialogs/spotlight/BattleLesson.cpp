@@ -32,7 +32,8 @@ rt::Task<bool> Tutorial::Step1() {
             box.OnDidHide([answer, wantsLesson] { answer.SetResult(wantsLesson); }).Hide(true);
         });
     };
-    box.Initialize(kLessonGreeting, {{rt::Localize("yes"), answerWith(true)}, {rt::Localize("no"), answerWith(false)}});
+    // In English, as the greeting is.
+    box.Initialize(kLessonGreeting, {{"Yes", answerWith(true)}, {"No", answerWith(false)}});
     box.Show(*m_Canvas, true);
     co_return co_await answer.GetTask();
 }

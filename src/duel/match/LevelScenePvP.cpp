@@ -77,6 +77,8 @@ void LevelScenePvP::OnWake() {
     }
     client->On<event::ExtensionResponse>().Add(*this, &LevelScenePvP::OnExtensionResponse);
     client->On<event::UserExitRoom>().Add(*this, &LevelScenePvP::OnUserExitRoom);
+    // Waiting for the side to be read without a room would leave a player at the begin dialog, or watching a frozen
+    // opponent, with no word that the server is gone.
     client->On<event::ConnectionLost>().Add(*this, [this](const event::ConnectionLost&) { ShowConnectionLost(); });
 }
 
@@ -299,6 +301,8 @@ void LevelScenePvP::LeaveAndLogOut() const {
     client->Logout();
 }
 
+// Every way out leaves the game room. One that stayed in it would strand both players: the opponent waits at its
+// begin dialog for a "4" that never comes, and this player's next visit to the lobby waits in a dead room for ever.
 void LevelScenePvP::GoToMainMenu() {
     SetIsEnd(true);
     client->LeaveRoom();

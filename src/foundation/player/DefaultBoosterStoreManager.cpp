@@ -28,7 +28,9 @@ void DefaultBoosterStoreManager::AddBooster(BoosterType type) {
 }
 
 void DefaultBoosterStoreManager::TakeBooster(BoosterType type) {
-    if (GetBoosterValue(type) == 0) return;
+    // Without this bound a booster taken back that the player had already used (the lent one of the tutorial) would
+    // leave a count below zero, which the panels show and the next booster won would only make up.
+    if (GetBoosterValue(type) <= 0) return;
     --data->BoosterList[type];
     data.Save();
 }

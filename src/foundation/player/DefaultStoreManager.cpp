@@ -34,6 +34,10 @@ void DefaultStoreManager::Load() {
     if (const bool firstRun = data.Load(); firstRun) {
         data->Coins = configManager.GetIntFromKeyConfig(ConfigKey::GeneralConfig, "begin_coins");
         data->Gems = configManager.GetIntFromKeyConfig(ConfigKey::GeneralConfig, "begin_gems");
+        // A wallet that was saved and can no longer be read belongs to a player who has started before. Counting
+        // this start as the first would send a player well into the campaign back into the tutorial battle and
+        // report a first start that was none, so it counts as the second.
+        if (data.WasUnreadable()) data->Session = 1;
     }
     if (data->Session < kLastCountedSession) ++data->Session;
     data.Save();

@@ -36,7 +36,13 @@ bool BoosterPackDataManager::HasBoughtOrExpired() {
     const bool boughtAll = GetBoughtFirst() && (GetBoughtSecond() || !hasSecondPack);
     if (boughtAll || GetExpired()) return true;
 
-    if (rt::DateTime::Now() > GetEndTime()) ResetStartTime();
+    // Also a window that starts further ahead than its length, as one started while the clock ran ahead does once
+    // the clock is put right: its countdown would show years.
+    const rt::DateTime now = rt::DateTime::Now();
+    if (now > GetEndTime() ||
+        rt::DateTime::FromPackedText(GetStartTime()) - now > rt::TimeSpan::FromHours(ResetHours)) {
+        ResetStartTime();
+    }
     return false;
 }
 

@@ -12,13 +12,14 @@ void DifficultManagerSave::Describe(rt::JsonFields& fields) { fields("winChain",
 rt::Task<bool> GameDifficultManager::Initialize() {
     const std::string text = rt::Preferences::Plain().GetString(difficult_save_key);
     const std::string source = rt::Format("saved record \"{0}\"", difficult_save_key);
+    isHeld_ = false;
     try {
         save = text.empty() ? DifficultManagerSave() : rt::ParseJson<DifficultManagerSave>(text, source);
     } catch (const rt::JsonError& error) {
-        // As a new player has it, with the text kept in a copy of the store.
-        if (rt::Preferences::Plain().KeepCopy(difficult_save_key, error.what())) {
-            rt::Preferences::Plain().Remove(difficult_save_key);
-        }
+        // As a new player has it, with the text kept in a copy of the store. Without a copy, the text stays where it
+        // is, and nothing is saved over it in this run.
+        isHeld_ = !rt::Preferences::Plain().KeepCopy(difficult_save_key, error.what());
+        if (!isHeld_) rt::Preferences::Plain().Remove(difficult_save_key);
         save = DifficultManagerSave();
     }
     return rt::CompletedTask(true);
@@ -39,7 +40,7 @@ float GameDifficultManager::GetEnemyPowerBooster() const {
 
 void GameDifficultManager::Store(DifficultManagerSave chains) {
     save = chains;
-    rt::Preferences::Plain().SetString(difficult_save_key, rt::DumpJson(save));
+    if (!isHeld_) rt::Preferences::Plain().SetString(difficult_save_key, rt::DumpJson(save));
 }
 
 }  // namespace Tolvane

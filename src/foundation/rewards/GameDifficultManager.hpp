@@ -41,6 +41,8 @@ private:
     void Store(DifficultManagerSave chains);
 
     DifficultManagerSave save;
+    /// The saved text could not be read, nor copied before it would be saved over.
+    bool isHeld_ = false;
 };
 
 }  // namespace Tolvane

@@ -1,6 +1,7 @@
 #include "foundation/rewards/HourlyDataManager.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 #include "foundation/services/ServiceLocator.hpp"
 #include "foundation/storage/DataManager.hpp"
@@ -92,7 +93,10 @@ void HourlyDataManager::Claim(int index) {
 
 bool HourlyDataManager::IsRenewalDue() const {
     if (GetLastResetTimeKey().empty()) return true;
-    return (rt::DateTime::Now() - rt::DateTime::FromPackedText(GetLastResetTimeKey())).TotalHours() > kRenewAfterHours;
+    // Either way: a renewal saved while the clock ran far ahead would otherwise hold the track back until the clock
+    // came round to it again, which after a clock put right can be years. Going forward renews it all the same.
+    const double hours = (rt::DateTime::Now() - rt::DateTime::FromPackedText(GetLastResetTimeKey())).TotalHours();
+    return std::abs(hours) > kRenewAfterHours;
 }
 
 /// Also covers a track that was saved when the game had another number of gifts.

@@ -29,12 +29,16 @@ public:
             return text == kNothingSaved;
         } catch (const rt::JsonError& error) {
             // Without a copy, the text stays where it is, and so does the new record for this run.
+            isUnreadable_ = true;
             isHeld_ = !storage_.KeepCopy(key_, error.what());
             if (!isHeld_) storage_.SetString(key_, kNothingSaved);
             record_ = rt::ParseJson<T>(kNothingSaved, source);
             return true;
         }
     }
+
+    /// Whether `Load` found a text that it could not read: the record starts as new, but the player is not new.
+    bool WasUnreadable() const { return isUnreadable_; }
 
     void Save() const {
         if (!isHeld_) storage_.SetString(key_, rt::DumpJson(**this));
@@ -61,6 +65,7 @@ private:
     std::string key_;
     std::optional<T> record_;
     bool isHeld_ = false;
+    bool isUnreadable_ = false;
 };
 
 }  // namespace Tolvane

@@ -1,6 +1,7 @@
 #include "menus/shop/FreeAllowance.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 #include "analytics/tracking/Module.hpp"
 #include "foundation/config/ConfigManager.hpp"
@@ -38,7 +39,9 @@ int FreeAllowance::GetAmount() const {
 
 bool FreeAllowance::IsPeriodOver() const {
     const std::string& start = IsCoins() ? Counters().GetLastCoinsAdsResetTime() : Counters().GetLastGemsAdsResetTime();
-    return (rt::DateTime::Now() - rt::DateTime::FromPackedText(start)).TotalHours() > resetHours;
+    // Either way: a period started while the clock ran far ahead would otherwise hold the counter at its limit until
+    // the clock came round to it again, which after a clock put right can be years.
+    return std::abs((rt::DateTime::Now() - rt::DateTime::FromPackedText(start)).TotalHours()) > resetHours;
 }
 
 void FreeAllowance::StartPeriod() const {

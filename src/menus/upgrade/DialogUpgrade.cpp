@@ -216,7 +216,7 @@ void DialogUpgrade::OnSkillClicked(EntityType entityType, int index, rt::Picture
     skillPriceText->SetText(rt::Readable("{0}", GetUpgradeCost()));
 
     const int level = GetCurrentLevel(entityType, index);
-    skillLevelText->SetKey("upgrade_skill_level", level);
+    skillLevelText->SetText(rt::Readable("Level {0}", level));
     UpdateButtonUpgrade(level < skill.Max);
 
     // Chosen by the screen rather than by a tap, the skill still shows its own picture.

@@ -78,7 +78,8 @@ std::string SaveFolder::FreeAsideName(std::string_view name) const {
 }
 
 void SaveFolder::KeepAside(std::string_view name, std::string_view reason,
-                           std::initializer_list<std::string_view> companions) const {
+                           std::initializer_list<std::string_view> companions,
+                           std::span<const std::string> entries) const {
     const std::string aside = FreeAsideName(name);
 
     // Companions first: one left behind by a crash would be taken for a companion of the file's successor.
@@ -88,7 +89,9 @@ void SaveFolder::KeepAside(std::string_view name, std::string_view reason,
     }
     Rename(std::string(name), aside);
     log::Warning("{} cannot be read back ({}). It is kept as {}.", PathOf(name), reason, aside);
-    kept_.push_back({.file = std::string(name), .keptAs = aside});
+    if (entries.empty()) kept_.push_back({.file = std::string(name), .keptAs = aside});
+    for (const std::string& entry : entries)
+        kept_.push_back({.file = std::string(name), .keptAs = aside, .entry = entry});
 }
 
 void SaveFolder::KeepCopy(std::string_view name, std::string_view entry, std::string_view reason,

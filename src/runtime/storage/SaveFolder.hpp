@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -35,9 +36,11 @@ public:
     void Rename(const std::string& from, const std::string& to) const;
 
     /// Renames a file that cannot be read back, so that nothing overwrites it, and logs where it went.
-    /// Files named like it plus one of the `companions` go with it.
+    /// Files named like it plus one of the `companions` go with it. `entries` names what of it was lost, when the rest
+    /// of it could be read; without them the whole file stands for what was lost.
     void KeepAside(std::string_view name, std::string_view reason,
-                   std::initializer_list<std::string_view> companions = {}) const;
+                   std::initializer_list<std::string_view> companions = {},
+                   std::span<const std::string> entries = {}) const;
 
     /// Keeps a copy of a file whose `entry` cannot be read back, under the name that `KeepAside` would give it, unless
     /// this run has already made one. `copyTo` writes the copy into the empty file at the path that it is handed.

@@ -31,7 +31,9 @@ Store::Store(const SaveFolder& folder, std::string_view file, const Cipher* ciph
             Load();
         } catch (const DamagedDatabase& damage) {
             database_.reset();
-            folder.KeepAside(file, damage.what(), {"-wal", "-journal"});
+            // The entries lost are worth naming only beside those that were read: a lost key loses them all.
+            const std::span<const std::string> lost = values_.empty() ? std::span<const std::string>() : unreadable_;
+            folder.KeepAside(file, damage.what(), {"-wal", "-journal"}, lost);
             for (const auto& [key, value] : values_) changedKeys_.insert(key);
         }
     }
@@ -48,17 +50,16 @@ void Store::Load() {
     if (std::error_code ignored; std::filesystem::is_empty(path_, ignored)) throw DamagedDatabase("it is empty");
     database_.emplace(path_);
 
-    int unreadable = 0;
     database_->Run("SELECT key, value FROM entries", {}, [&](std::span<const std::string_view> row) {
         std::optional<std::string> value = cipher_ ? cipher_->Unseal(row[0], row[1]) : std::string(row[1]);
         if (value) {
             values_.emplace(row[0], std::move(*value));
         } else {
-            ++unreadable;
+            unreadable_.emplace_back(row[0]);
         }
     });
-    if (unreadable > 0) {
-        throw DamagedDatabase(fmt::format("{} of its entries were altered, or its key was lost", unreadable));
+    if (!unreadable_.empty()) {
+        throw DamagedDatabase(fmt::format("{} of its entries were altered, or its key was lost", unreadable_.size()));
     }
     database_->Run("PRAGMA integrity_check(1)", {}, [](std::span<const std::string_view> row) {
         if (row[0] != "ok") throw DamagedDatabase("its structure is damaged");

@@ -5,6 +5,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "runtime/storage/Database.hpp"
 
@@ -41,6 +42,8 @@ private:
     std::optional<Database> database_;
     std::map<std::string, std::string, std::less<>> values_;
     std::set<std::string, std::less<>> changedKeys_;
+    /// The keys of the entries that `Load` found altered.
+    std::vector<std::string> unreadable_;
 };
 
 }  // namespace rt
