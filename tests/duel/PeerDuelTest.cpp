@@ -775,7 +775,8 @@ TEST_F(PeerDuelTest, EntriesBeforeAUnitOrAfterItsFallChangeNothing) {
 }
 
 TEST_F(PeerDuelTest, AnOpponentThatFloodsTheRelayIsDroppedAndThePlayerWins) {
-    // Bundles of 8 KB for units that do not exist, 2 MiB of them at once: twice what the server relays at once.
+    // Bundles of 8 KB for units that do not exist: 2 MiB at once, twice what the server relays at once, and more while
+    // the flooder stays (up to 32 MiB), so that a slow machine, which lets the allowance refill, drops it all the same.
     net::Array wrappers;
     for (int unit = 0; unit < 200; ++unit) {
         const net::Array entries{
@@ -785,8 +786,16 @@ TEST_F(PeerDuelTest, AnOpponentThatFloodsTheRelayIsDroppedAndThePlayerWins) {
     }
     const net::Object bundle{{DuelField::BUNDLE_LIST_OBJECT, wrappers},
                              {DuelField::COMMAND, std::string(DuelCommand::SEND_BUNDLE)}};
-    for (int count = 0; count < 256; ++count) peer.SendToRoom(DuelCommand::SEND_BUNDLE, bundle);
-    peer.Await(*this, "the flooder's fall", [this] { return !peer.IsConnected(); });
+    int sent = 0;
+    const auto flood = [&](int count) {
+        for (; count > 0 && sent < 4096 && peer.IsConnected(); --count, ++sent)
+            peer.SendToRoom(DuelCommand::SEND_BUNDLE, bundle);
+    };
+    flood(256);
+    peer.Await(*this, "the flooder's fall", [&] {
+        flood(32);
+        return !peer.IsConnected();
+    });
 
     RunUntilTrue("the victory", [] { return IsVisible("DialogVictoryPvp"); });
     EXPECT_FALSE(IsVisible("DialogLostConnectionPVP"));
