@@ -104,6 +104,7 @@ void BattleStep(benchmark::State& state) {
 // Always the same minute of battle, so that runs and sizes compare.
 BENCHMARK(BattleStep)
     ->Arg(kUnitsInMelee)
+    ->Arg(std::int64_t{2} * kUnitsInMelee)
     ->Arg(std::int64_t{4} * kUnitsInMelee)
     ->Iterations(3600)
     ->Unit(benchmark::kMicrosecond);

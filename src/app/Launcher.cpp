@@ -12,6 +12,7 @@
 #include "foundation/scenes/Loading.hpp"
 #include "foundation/scenes/PrefabManager.hpp"
 #include "foundation/scenes/SceneLoader.hpp"
+#include "foundation/scenes/SceneNames.hpp"
 #include "foundation/services/ServiceLocator.hpp"
 #include "foundation/utils/TaskExtensions.hpp"
 #include "foundation/utils/Utils.hpp"
@@ -22,6 +23,7 @@
 #include "runtime/core/Log.hpp"
 #include "runtime/core/Runtime.hpp"
 #include "runtime/os/System.hpp"
+#include "runtime/scene/Scenes.hpp"
 #include "runtime/text/Locale.hpp"
 #include "runtime/ui/Label.hpp"
 
@@ -99,7 +101,9 @@ void Launcher::GoToMenuScene() {
     AnalyticsController::GetInstance().TrackEventSoftCurrency(
         Track::Category::SCENE_MENU_HOME, AnalyticsController::NewId(), Track::sinktype::FREE, Track::sourcetype::COIN,
         kReportedStartingCoins, Track::Result::iap::Reason::FTUESoftCurrency);
-    ServiceLocator::Resolve<SceneLoader>().Loading->ShowBeforeScene(SceneNames::kTutorial);
+    // Without the overlay's fade and count of 51 frames: the launcher already covers the screen while the game
+    // loads, and they would keep a new player waiting most of a second longer than a returning one.
+    ServiceLocator::Resolve<SceneLoader>().Loading->CoverForScene(SceneNames::kTutorial);
 }
 
 }  // namespace Tolvane

@@ -44,6 +44,14 @@ TEST_F(LauncherTest, TheFirstLaunchOpensTheTutorialAndLaterOnesTheMenu) {
     EXPECT_GE(Resolve<HourlyDataManager>().GetRewardInfos().size(), 5u);
 }
 
+TEST_F(LauncherTest, ANewPlayersTutorialComesAsSoonAsAReturningPlayersMenu) {
+    StartInTutorial();
+    const double tutorialAt = rt::GetClock().Elapsed();
+    RestartGame();
+    const double menuAt = rt::GetClock().Elapsed();
+    EXPECT_LT(tutorialAt, menuAt + 2 * rt::Runtime::kFrameSeconds);
+}
+
 TEST_F(LauncherTest, TheBarShowsTheFirstStepOnItsFirstFrameInTheSavedLanguage) {
     rt::Preferences::Plain().SetString("langue", "fr");
     StartGame();

@@ -120,6 +120,17 @@ TEST_F(EntityManagerTest, LookUpsNoticeComponentsThatAreAddedOrReplaced) {
     EXPECT_EQ(dummy.Find<Move>(), &replacement);
     RunFrames();
     EXPECT_EQ(dummy.Find<Move>(), &replacement);
+
+    // The first enabled one, also when an earlier one is enabled again or a later one goes.
+    added.SetEnabled(false);
+    auto& later = dummy.GetNode().Add<CountDown>();
+    EXPECT_EQ(dummy.Find<CountDown>(), &later);
+    added.SetEnabled(true);
+    EXPECT_EQ(dummy.Find<CountDown>(), &added);
+    added.SetEnabled(false);
+    later.DestroyComponent();
+    RunFrames();
+    EXPECT_EQ(dummy.Find<CountDown>(), nullptr);
 }
 
 TEST_F(EntityManagerTest, TheStrikeComesBack35SecondsAfterItWasSpentEvenInAPause) {

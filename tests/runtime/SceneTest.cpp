@@ -93,6 +93,31 @@ TEST_F(SceneTest, AHeldLoadWaitsAndTheOldSceneGoesFirst) {
     EXPECT_THROW(LoadScene("Nowhere"), std::out_of_range);
 }
 
+TEST_F(SceneTest, AComponentCanLeaveTheFramesUpdatesUntilItIsWoken) {
+    struct Sleeper : Component {
+        int updates = 0;
+        bool isSleepy = true;
+        void OnUpdate() override {
+            ++updates;
+            if (isSleepy) PauseUpdates();
+        }
+        void Wake() { ResumeUpdates(); }
+    };
+    auto& sleeper = SceneRoot().AddChild("Sleeper").Add<Sleeper>();
+    RunFrames(3);
+    EXPECT_EQ(sleeper.updates, 1);
+
+    sleeper.Wake();
+    RunFrames(3);
+    EXPECT_EQ(sleeper.updates, 2);
+
+    sleeper.isSleepy = false;
+    sleeper.Wake();
+    sleeper.Wake();
+    RunFrames(2);
+    EXPECT_EQ(sleeper.updates, 4) << "Woken twice, it is still updated once a frame";
+}
+
 TEST_F(SceneTest, AnEscapedExceptionEndsOnlyItsHook) {
     struct Thrower : Component {
         void OnUpdate() override { throw std::runtime_error("boom"); }

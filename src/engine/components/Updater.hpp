@@ -29,9 +29,10 @@ public:
     /// One step as long as the last frame, for an entity outside any world.
     void ProcessEditorUpdate() const;
 
-private:
+    /// The frame's update, which an updater leaves alone: the world steps it instead.
     using EntityComponent::OnUpdate;
 
+private:
     rt::Signal<> beginCallbacks;
     rt::Signal<> endCallbacks;
     rt::Signal<> pauseCallbacks;

@@ -85,9 +85,10 @@ public:
     void OnWake() override;
     void OnStart() override;
 
-protected:
+    /// The frame's update, which a soldier leaves alone: it works in fixed steps.
     using Entity::OnUpdate;
 
+protected:
     /// Runs when the world registers it.
     virtual void Init();
     /// Runs in every fixed step.

@@ -39,9 +39,9 @@ public:
 
     void DeclareTasks(rt::TaskTable& tasks) override;
 
-private:
     using Soldier::OnUpdate;
 
+private:
     void OnUpdate(float delta) override;
     void SetupWeapon() override;
     void OnSpawn(const rt::Callback<Entity*()>& spawn);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <typeinfo>
 #include <vector>
 
 #include "runtime/scene/Node.hpp"
@@ -7,21 +9,18 @@
 namespace Tolvane::Engine {
 
 /// Remembers which component of a node answers for which class, so that asking again costs a few comparisons.
-/// It notices components that are added, disabled or destroyed later.
+/// It notices components that are added, disabled or destroyed later, by the node's version of its components.
 class ComponentLookup {
 public:
     /// The first enabled component of `node` that is a `T`, or null. Always pass the same node.
     template <typename T>
     T* Find(const rt::Node& node) {
-        if (newest_ != node.GetComponents().back().get()) [[unlikely]]
-            Forget(node);
+        if (version_ != node.GetComponentsVersion()) [[unlikely]] {
+            answers_.clear();
+            version_ = node.GetComponentsVersion();
+        }
         for (const Answer& answer : answers_) {
-            if (answer.question != &typeid(T)) continue;
-            if (!answer.match) return nullptr;
-            const rt::Component* component = answer.component.Get();
-            if (component && component->IsEnabled()) return static_cast<T*>(answer.match);
-            Forget(node);
-            break;
+            if (answer.question == &typeid(T)) return static_cast<T*>(answer.match);
         }
         return Search<T>(node);
     }
@@ -30,32 +29,25 @@ private:
     struct Answer {
         const std::type_info* question;
         void* match;
-        rt::Ref<rt::Component> component;
     };
-
-    void Forget(const rt::Node& node) {
-        answers_.clear();
-        newest_ = node.GetComponents().back().get();
-    }
 
     template <typename T>
     T* Search(const rt::Node& node) {
-        bool sawDisabled = false;
+        T* found = nullptr;
         for (const auto& component : node.GetComponents()) {
             T* match = dynamic_cast<T*>(component.get());
-            if (!match) continue;
-            if (component->IsEnabled()) {
-                answers_.push_back({&typeid(T), match, component.get()});
-                return match;
+            if (match && component->IsEnabled()) {
+                found = match;
+                break;
             }
-            sawDisabled = true;
         }
-        if (!sawDisabled) answers_.push_back({&typeid(T), nullptr, nullptr});
-        return nullptr;
+        answers_.push_back({&typeid(T), found});
+        return found;
     }
 
     std::vector<Answer> answers_;
-    rt::Ref<rt::Component> newest_;
+    /// Never a node's first version, so that the first question searches.
+    std::uint32_t version_ = UINT32_MAX;
 };
 
 }  // namespace Tolvane::Engine

@@ -42,6 +42,17 @@ void Loading::ShowBeforeScene(std::string sceneName, rt::Action callback) {
     LoadSyncScene(std::move(sceneName));
 }
 
+void Loading::CoverForScene(std::string sceneName) {
+    if (asyncOperation) return;
+    if (!rt::HasScene(sceneName)) throw std::out_of_range("No scene is registered as " + sceneName);
+
+    GetNode().SetActive(true);
+    fade_.Kill();
+    canvasGroup->alpha = 1;
+    canvasGroup->takesTaps = true;
+    rt::LoadScene(std::move(sceneName));
+}
+
 rt::Routine Loading::LoadSyncScene(std::string sceneName) {
     const std::shared_ptr<rt::SceneLoad> load = rt::LoadSceneAsync(std::move(sceneName));
     load->allowActivation = false;

@@ -27,6 +27,9 @@ public:
     /// Fades in and loads the scene. `callback` runs just before the old scene goes. While one load is under way,
     /// a request for another is ignored.
     void ShowBeforeScene(std::string sceneName, rt::Action callback = {});
+    /// For a screen that is a cover of its own, as the launcher is: covers it at once, without a fade or a delay, and
+    /// opens the scene at the end of the frame. `Hide` uncovers it again.
+    void CoverForScene(std::string sceneName);
     /// Fades out; the new scene calls this when it is set up.
     void Hide(rt::Action callback = {});
 

@@ -25,8 +25,9 @@ public:
 
     template <typename Function>
         requires std::is_invocable_r_v<Result, Function&, Args...>
-    Callback(Owner owner, Function function)
-        : owner_(std::move(owner)), function_(std::make_shared<std::function<Result(Args...)>>(std::move(function))) {}
+    Callback(Owner owner, Function function) : owner_(std::move(owner)) {
+        if (!IsEmptyFunction(function)) function_ = std::make_shared<Holder<Function>>(std::move(function));
+    }
 
     /// A member function, owned by its object.
     template <typename T, typename Method>
@@ -36,18 +37,53 @@ public:
               return static_cast<Result>((object.*method)(std::forward<Args>(arguments)...));
           }) {}
 
-    explicit operator bool() const { return function_ && *function_ && owner_.IsAlive(); }
+    explicit operator bool() const { return function_ && owner_.IsAlive(); }
     const Owner& GetOwner() const { return owner_; }
 
     Result operator()(Args... arguments) const {
         if (!*this) return Result();
+        // Kept alive while it runs, in case it replaces or ends the callback that holds it.
         const auto running = function_;
-        return (*running)(std::forward<Args>(arguments)...);
+        return running->Call(std::forward<Args>(arguments)...);
     }
 
 private:
+    struct Invoker {
+        virtual ~Invoker() = default;
+        virtual Result Call(Args... arguments) = 0;
+    };
+
+    /// The function in the same block as its count, so that a call reads one place.
+    template <typename Function>
+    struct Holder final : Invoker {
+        explicit Holder(Function function) : function(std::move(function)) {}
+        Result Call(Args... arguments) override {
+            if constexpr (std::is_void_v<Result>) {
+                std::invoke(function, std::forward<Args>(arguments)...);
+            } else {
+                return std::invoke(function, std::forward<Args>(arguments)...);
+            }
+        }
+        Function function;
+    };
+
+    /// What a `std::function` would hold as empty.
+    template <typename Function>
+    static bool IsEmptyFunction(const Function& function) {
+        if constexpr (std::is_pointer_v<Function> || std::is_member_pointer_v<Function>) {
+            return function == nullptr;
+        } else if constexpr (requires {
+                                 typename Function::result_type;
+                                 function.target_type();
+                             }) {
+            return !function;
+        } else {
+            return false;
+        }
+    }
+
     Owner owner_;
-    std::shared_ptr<std::function<Result(Args...)>> function_;
+    std::shared_ptr<Invoker> function_;
 };
 
 using Action = Callback<void()>;

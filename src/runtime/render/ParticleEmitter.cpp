@@ -20,6 +20,7 @@ float Visibility(const ParticleStyle& style, float lived) {
 
 void ParticleEmitter::Play() {
     played_ = true;
+    ResumeUpdates();
     for (int count = 0; count < style.burst; ++count) Release(0);
     if (style.rate <= 0 || flowing_) return;
     flowing_ = true;
@@ -39,6 +40,7 @@ void ParticleEmitter::OnDisable() {
 void ParticleEmitter::OnUpdate() {
     if (!IsPlaying()) {
         if (played_ && destroyWhenDone) GetNode().Destroy();
+        PauseUpdates();  // Until it plays again: a unit carries several that are idle nearly always.
         return;
     }
     const float seconds = GetClock().Delta(timeBase);

@@ -7,8 +7,16 @@
 namespace rt {
 
 void Component::SetEnabled(bool enabled) {
+    const bool changes = enabled_ != enabled;
     enabled_ = enabled;
-    if (node_) Refresh();
+    if (!node_) return;
+    if (changes) ++node_->componentsVersion_;
+    Refresh();
+}
+
+void Component::ResumeUpdates() {
+    updatesPaused_ = false;
+    if (started_ && hasUpdate_ && !isUpdateListed_) Global<Stage>().ListForUpdates(*this);
 }
 
 void Component::DestroyComponent() { Global<Stage>().Doom(*this); }

@@ -40,6 +40,12 @@ public:
     /// Only for a component that woke. Everything that is destroyed with it can still be reached.
     virtual void OnDestroy() {}
 
+protected:
+    /// Leaves `OnUpdate` out from the next frame on, for a component that has nothing to do until something
+    /// wakes it: the frame then costs it nothing. `ResumeUpdates` brings it back, behind the others.
+    void PauseUpdates() { updatesPaused_ = true; }
+    void ResumeUpdates();
+
 private:
     friend class Node;
     friend class Stage;
@@ -55,6 +61,9 @@ private:
     bool started_ = false;
     bool retired_ = false;
     bool hasUpdate_ = false;
+    bool updatesPaused_ = false;
+    /// In the stage's list of those whose `OnUpdate` it calls.
+    bool isUpdateListed_ = false;
 };
 
 }  // namespace rt

@@ -14,6 +14,7 @@ Node::~Node() {
     while (!components_.empty()) {
         const std::unique_ptr<Component> last = std::move(components_.back());
         components_.pop_back();
+        ++componentsVersion_;
     }
 }
 
@@ -157,6 +158,7 @@ void Node::ForEachInTree(Search search, const std::function<void(const Node&)>& 
 
 Component& Node::Attach(std::unique_ptr<Component> component, bool hasUpdate) {
     Component& attached = *components_.emplace_back(std::move(component));
+    ++componentsVersion_;
     attached.node_ = this;
     attached.hasUpdate_ = hasUpdate;
     attached.Refresh();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <concepts>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <span>
@@ -77,14 +78,13 @@ public:
     /// On an active node the component wakes inside this call.
     template <std::derived_from<Component> T, typename... Args>
     T& Add(Args&&... arguments) {
-        // An inherited member has the base's pointer type; only classes with an update of their own are visited.
-        constexpr bool kInheritsUpdate = requires {
-            { &T::OnUpdate } -> std::same_as<void (Component::*)()>;
-        };
-        return static_cast<T&>(Attach(std::make_unique<T>(std::forward<Args>(arguments)...), !kInheritsUpdate));
+        return static_cast<T&>(Attach(std::make_unique<T>(std::forward<Args>(arguments)...), HasOwnUpdate<T>()));
     }
 
     std::span<const std::unique_ptr<Component>> GetComponents() const { return components_; }
+    /// Changes whenever a component is added, taken off, enabled or disabled: what was found on the node before
+    /// still holds while it stays the same.
+    std::uint32_t GetComponentsVersion() const { return componentsVersion_; }
 
     /// The first component that is a `T` (a class, a base class or an interface), or null.
     template <typename T>
@@ -143,6 +143,22 @@ private:
 
     explicit Node(std::string name) : name(std::move(name)) {}
 
+    /// The class that declares the `OnUpdate()` that `T` runs. Other members named `OnUpdate`, with arguments, are
+    /// not candidates, so a class that adds one and brings the base's back in is still seen to inherit it.
+    template <typename Declarer>
+    static Declarer* DeclarerOfUpdate(void (Declarer::*)());
+
+    /// Only classes with an update of their own are visited in every frame. One that hides its update from view
+    /// has declared one.
+    template <typename T>
+    static constexpr bool HasOwnUpdate() {
+        if constexpr (requires { DeclarerOfUpdate(&T::OnUpdate); }) {
+            return !std::same_as<decltype(DeclarerOfUpdate(&T::OnUpdate)), Component*>;
+        } else {
+            return true;
+        }
+    }
+
     template <typename T>
     void Collect(std::vector<T*>& matches) const {
         for (const auto& component : components_) {
@@ -159,6 +175,7 @@ private:
     Node* parent_ = nullptr;
     std::vector<std::unique_ptr<Node>> children_;
     std::vector<std::unique_ptr<Component>> components_;
+    std::uint32_t componentsVersion_ = 0;
     bool activeSelf_ = true;
     bool active_ = false;
     bool building_ = false;

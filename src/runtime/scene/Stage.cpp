@@ -41,17 +41,29 @@ void Stage::RunStartHooks() {
         Component* component = toStart_[index].Get();
         if (!component || !component->running_ || component->started_) continue;
         component->started_ = true;
-        if (component->hasUpdate_) updating_.emplace_back(component);
+        if (component->hasUpdate_) ListForUpdates(*component);
         Contain(*component, [component] { component->OnStart(); });
     }
     toStart_.clear();
 }
 
+void Stage::ListForUpdates(Component& component) {
+    component.isUpdateListed_ = true;
+    updating_.emplace_back(component);
+}
+
 void Stage::RunUpdates() {
-    std::erase_if(updating_, [](const Ref<Component>& component) { return !component; });
-    for (const Ref<Component>& entry : updating_) {
+    std::erase_if(updating_, [](const Ref<Component>& entry) {
         Component* component = entry.Get();
-        if (component && component->running_) Contain(*component, [component] { component->OnUpdate(); });
+        if (component && !component->updatesPaused_) return false;
+        if (component) component->isUpdateListed_ = false;
+        return true;
+    });
+    // Those that an update brings back wait for the next frame.
+    for (std::size_t index = 0, count = updating_.size(); index < count; ++index) {
+        Component* component = updating_[index].Get();
+        if (component && component->running_ && !component->updatesPaused_)
+            Contain(*component, [component] { component->OnUpdate(); });
     }
 }
 
@@ -76,8 +88,10 @@ void Stage::DestroyDoomed() {
         for (const Ref<Component>& component : std::exchange(doomedComponents_, {})) {
             if (!component) continue;
             component->Retire();
-            std::erase_if(component->GetNode().components_,
+            Node& node = component->GetNode();
+            std::erase_if(node.components_,
                           [doomed = component.Get()](const auto& held) { return held.get() == doomed; });
+            ++node.componentsVersion_;
         }
         for (const Ref<Node>& node : std::exchange(doomedNodes_, {})) {
             if (!node) continue;

@@ -19,6 +19,7 @@ public:
     void ReplaceScene(std::string name, const Builder& build);
 
     void AwaitStart(Component& component) { toStart_.emplace_back(component); }
+    void ListForUpdates(Component& component);
     void Doom(Node& node) { doomedNodes_.emplace_back(node); }
     void Doom(Component& component) { doomedComponents_.emplace_back(component); }
 
