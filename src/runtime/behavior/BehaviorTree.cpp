@@ -93,8 +93,8 @@ TreeStatus BehaviorTree::RunTask(std::size_t index) {
     state.status = kRunning;
 
     const TreeTask handle(*this, index, state.run);
-    if (state.task->test) return state.task->test(handle) ? kSucceeded : kFailed;
-    state.task->act(handle, script_->steps[index].arguments);
+    if (state.task->test) return state.task->Test(handle) ? kSucceeded : kFailed;
+    state.task->Act(handle, script_->steps[index].arguments);
     return state.status == kReady ? kFailed : state.status;  // Ready again if the task reset its own tree.
 }
 
