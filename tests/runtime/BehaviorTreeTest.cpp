@@ -140,6 +140,21 @@ TEST_F(BehaviorTreeTest, AnActionRunsUntilItsHandleIsCompleted) {
     EXPECT_THAT(actor->notes, ElementsAre(1, 2));
 }
 
+TEST_F(BehaviorTreeTest, ASequenceGoesOnAtItsRunningLineAndDataOutlastTheRun) {
+    Start(" Note 1\n Work\n Count\n");
+    tree->Tick();
+    tree->Tick();
+    EXPECT_THAT(actor->notes, ElementsAre(1));
+    actor->job.Succeed();
+    EXPECT_EQ(tree->Tick(), kSucceeded);
+    tree->Tick();
+    actor->job.Succeed();
+    tree->Tick();
+    EXPECT_EQ(actor->jobsBegun, 2);
+    EXPECT_EQ(actor->jobCalls, 3);  // Not called again once completed.
+    EXPECT_THAT(actor->notes, ElementsAre(1, 1, 1, 2));
+}
+
 TEST_F(BehaviorTreeTest, AGuardInterruptsItsBodyAndMakesItsHandleStale) {
     Start(" choose\n  while IsCalm\n   Note 1\n   Work\n  Note 2\n");
     tree->Tick();
