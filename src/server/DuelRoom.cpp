@@ -20,9 +20,6 @@ constexpr int kEnemy = 2;
 /// What even the smallest relayed frame counts as, so that a flood of tiny orders is bounded too.
 constexpr std::size_t kLeastRelayedBytes = 256;
 
-/// What an honest game keeps in its memory for each id that it has announced, and a little more.
-constexpr std::size_t kBytesPerAnnouncedId = 64;
-
 bool IsRelayed(std::string_view command) {
     return command == DuelCommand::SEND_BUNDLE || command == DuelCommand::CHANGE_CONTROL_COMMAND ||
            command == DuelCommand::SEND_NAME;
@@ -53,10 +50,7 @@ std::string_view FindFault(const net::Object& unit) {
 }  // namespace
 
 DuelRoom::DuelRoom(net::Room settings, Budget& budget)
-    : settings_(std::move(settings)),
-      budget_(budget),
-      seats_{Seat(budget), Seat(budget)},
-      announcedClaim_(budget, kMostAnnouncedIds * kBytesPerAnnouncedId) {}
+    : settings_(std::move(settings)), budget_(budget), seats_{Seat(budget), Seat(budget)} {}
 
 net::Room DuelRoom::Describe() const {
     net::Room room = settings_;
@@ -152,8 +146,11 @@ void DuelRoom::Introduce(Peer& sender, std::string_view frame) {
     if (const std::string_view fault = FindFault(unit); !fault.empty()) return sender.Drop(fault);
 
     std::string id = unit.Get<std::string>(DuelField::ENTITY_ID);
-    if (announcedIds_.contains(id)) return sender.Drop("announced a unit under an id that is taken");
-    switch (announcedClaim_.Resize((announcedIds_.size() + 1) * kBytesPerAnnouncedId)) {
+    Seat& seat = SeatOf(sender);
+    if (seat.announcedIds.contains(id) || OpponentOf(sender).announcedIds.contains(id)) {
+        return sender.Drop("announced a unit under an id that is taken");
+    }
+    switch (seat.idClaim.Resize((seat.announcedIds.size() + 1) * kBytesPerAnnouncedId)) {
         case Claim::Refusal::kNone:
             break;
         case Claim::Refusal::kOverLimit:
@@ -161,7 +158,7 @@ void DuelRoom::Introduce(Peer& sender, std::string_view frame) {
         case Claim::Refusal::kOverBudget:
             return sender.Drop(budget_.DescribeShortage("the ids of its units"));
     }
-    announcedIds_.insert(std::move(id));
+    seat.announcedIds.insert(std::move(id));
     Forward(sender, OpponentOf(sender), frame);
 }
 

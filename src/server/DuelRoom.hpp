@@ -27,13 +27,17 @@ public:
 
     void OnRequest(Peer& sender, std::string_view command, std::string_view frame);
 
-private:
-    static constexpr std::size_t kMostHeldBytes = 256 << 10;
-    /// Far more units than the two armies of the longest duel announce with "6".
+    /// For each player, far more units than the army of the longest duel announces with "6".
     static constexpr std::size_t kMostAnnouncedIds = 1 << 15;
 
+private:
+    static constexpr std::size_t kMostHeldBytes = 256 << 10;
+    /// What an honest game keeps in its memory for each id that it has announced, and a little more.
+    static constexpr std::size_t kBytesPerAnnouncedId = 64;
+
     struct Seat {
-        explicit Seat(Budget& budget) : claim(budget, kMostHeldBytes) {}
+        explicit Seat(Budget& budget)
+            : claim(budget, kMostHeldBytes), idClaim(budget, kMostAnnouncedIds * kBytesPerAnnouncedId) {}
 
         Peer* peer = nullptr;
         bool readyInLobby = false;
@@ -42,6 +46,10 @@ private:
         bool listening = false;
         std::string held;
         Claim claim;
+        /// The ids that this player has announced. Each player's are bounded apart, so that one who announces too
+        /// many is the one who goes, and never the opponent who announces the next.
+        std::unordered_set<std::string> announcedIds;
+        Claim idClaim;
     };
 
     Seat& SeatOf(const Peer& peer) { return seats_[peer.user.playerId - 1]; }
@@ -62,9 +70,6 @@ private:
     bool announced_ = false;
     bool started_ = false;
     std::uint64_t spawned_ = 0;
-    /// Every id that either player has announced, so that neither can take one that the other uses.
-    std::unordered_set<std::string> announcedIds_;
-    Claim announcedClaim_;
 };
 
 }  // namespace server

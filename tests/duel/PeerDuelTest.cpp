@@ -707,8 +707,76 @@ TEST_F(PeerDuelTest, TheHubsSpareToolsFindUnitsByIdDrawNewIdsAndKeepALog) {
     EXPECT_EQ(lines[1][DuelField::ENTITY_ID].AsString(), "B");
 }
 
+// The bound counts the opponent's living units: it lets through as many as it names and no more, and one that falls
+// makes room again, as it must in a long duel whose armies are raised many times over.
+TEST_F(PeerDuelTest, TheOpponentsArmyFillsUpToItsBoundAndRefillsAsItsUnitsFall) {
+    const auto sword = [&](const std::string& id) {
+        SendUnit({{DuelField::ENTITY_TYPE, static_cast<int>(EntityType::kSword)},
+                  {DuelField::FACTION_TYPE, static_cast<int>(FactionType::kEnemy)},
+                  {DuelField::ENTITY_ID, id}});
+    };
+    const int most = LevelScenePvP::kOpponentUnitsPerPlace * LevelViewPvp::Instance()->GetMaxSoldier();
+    for (int unit = 0; unit < most; ++unit) sword(fmt::format("B{:07}", unit));
+    Settle();
+    EXPECT_EQ(Hub().CountOpponentUnits(), most);
+    EXPECT_FALSE(WasLogged("Refused"));
+
+    peer.SendToRoom(DuelCommand::SPAWN_ENTITY, {{DuelField::ENTITY_TYPE, static_cast<int>(EntityType::kSword)},
+                                                {DuelField::FACTION_TYPE, static_cast<int>(FactionType::kAlly)}});
+    Settle();
+    EXPECT_EQ(Hub().CountOpponentUnits(), most);
+    EXPECT_TRUE(WasLogged("Refused"));
+
+    SendBundle("B0000000", {Entry(DuelCommand::DIE)});
+    sword("BNEW0000");
+    Settle();
+    EXPECT_EQ(Hub().CountOpponentUnits(), most);
+    EXPECT_TRUE(Hub().IsInDictionary("BNEW0000"));
+
+    // The player's own army is trained as ever, and the player wins when the opponent goes.
+    LevelViewPvp::Instance()->CreateNewEntity(EntityType::kSword, FactionType::kAlly, "", {}, false);
+    RunUntilTrue("the player's swordsman", [] { return CountOwn(EntityType::kSword) == 1; });
+    peer.Disconnect();
+    RunUntilTrue("the victory", [] { return IsVisible("DialogVictoryPvp"); });
+}
+
+// What comes for a unit before it is announced, or after its fall, changes nothing; and its id, once fallen, cannot be
+// announced again.
+TEST_F(PeerDuelTest, EntriesBeforeAUnitOrAfterItsFallChangeNothing) {
+    const net::Object unit{{DuelField::ENTITY_TYPE, static_cast<int>(EntityType::kSword)},
+                           {DuelField::FACTION_TYPE, static_cast<int>(FactionType::kEnemy)},
+                           {DuelField::ENTITY_ID, "LATE0001"}};
+    SendBundle("LATE0001", {Entry(DuelCommand::UPDATE_POSITION, {{DuelField::VECTOR3, net::Array{1.0f, 2.0f, 0.0f}}}),
+                            Entry(DuelCommand::TAKE_DAME, {{DuelField::DAMAGE, 30.0f}}), Entry(DuelCommand::DIE)});
+    SendUnit(unit);
+    Settle();
+    ASSERT_TRUE(Hub().IsInDictionary("LATE0001"));
+    const auto& health = Hub().GetEntity("LATE0001")->Get<Engine::Health>();
+    EXPECT_FLOAT_EQ(health.GetValue(), health.MaxHealth);
+
+    SendBundle("LATE0001", {Entry(DuelCommand::DIE), Entry(DuelCommand::DIE),
+                            Entry(DuelCommand::TAKE_DAME, {{DuelField::DAMAGE, 30.0f}})});
+    // Blows for the ids that the server hands out next land before their units exist.
+    for (int number = 1; number <= 10; ++number) {
+        SendBundle("u" + std::to_string(number), {Entry(DuelCommand::TAKE_DAME, {{DuelField::DAMAGE, 5.0f}})});
+    }
+    Settle();
+    LevelViewPvp::Instance()->CreateNewEntity(EntityType::kSword, FactionType::kAlly, "", {}, false);
+    RunUntilTrue("the player's swordsman", [] { return CountOwn(EntityType::kSword) == 1; });
+    Settle();
+    EXPECT_FALSE(Hub().IsTaken("LATE0001"));
+    const auto& ownHealth = FindOwn(EntityType::kSword)->Get<Engine::Health>();
+    EXPECT_FLOAT_EQ(ownHealth.GetValue(), ownHealth.MaxHealth);
+
+    SendUnit(unit);
+    peer.Await(*this, "the opponent's fall", [this] { return !peer.IsConnected(); });
+    RunUntilTrue("the victory", [] { return IsVisible("DialogVictoryPvp"); });
+    EXPECT_FALSE(Hub().IsTaken("LATE0001"));
+}
+
 TEST_F(PeerDuelTest, AnOpponentThatFloodsTheRelayIsDroppedAndThePlayerWins) {
-    // Bundles of 8 KB for units that do not exist, 2 MiB of them at once: twice what the server relays at once.
+    // Bundles of 8 KB for units that do not exist: 2 MiB at once, twice what the server relays at once, and more while
+    // the flooder stays (up to 32 MiB), so that a slow machine, which lets the allowance refill, drops it all the same.
     net::Array wrappers;
     for (int unit = 0; unit < 200; ++unit) {
         const net::Array entries{
@@ -718,8 +786,16 @@ TEST_F(PeerDuelTest, AnOpponentThatFloodsTheRelayIsDroppedAndThePlayerWins) {
     }
     const net::Object bundle{{DuelField::BUNDLE_LIST_OBJECT, wrappers},
                              {DuelField::COMMAND, std::string(DuelCommand::SEND_BUNDLE)}};
-    for (int count = 0; count < 256; ++count) peer.SendToRoom(DuelCommand::SEND_BUNDLE, bundle);
-    peer.Await(*this, "the flooder's fall", [this] { return !peer.IsConnected(); });
+    int sent = 0;
+    const auto flood = [&](int count) {
+        for (; count > 0 && sent < 4096 && peer.IsConnected(); --count, ++sent)
+            peer.SendToRoom(DuelCommand::SEND_BUNDLE, bundle);
+    };
+    flood(256);
+    peer.Await(*this, "the flooder's fall", [&] {
+        flood(32);
+        return !peer.IsConnected();
+    });
 
     RunUntilTrue("the victory", [] { return IsVisible("DialogVictoryPvp"); });
     EXPECT_FALSE(IsVisible("DialogLostConnectionPVP"));

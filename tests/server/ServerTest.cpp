@@ -12,6 +12,7 @@
 #include "net/Client.hpp"
 #include "net/DuelProtocol.hpp"
 #include "server/Census.hpp"
+#include "server/DuelRoom.hpp"
 #include "server/Hush.hpp"
 #include "server/Zone.hpp"
 #include "support/LocalServer.hpp"
@@ -282,6 +283,34 @@ TEST_F(ServerTest, UnitsComeOnlyForTheSendersOwnArmyUnderIdsOfItsOwn) {
         EXPECT_TRUE(bob.NextResponse("6") == unit("ANNS0002"));
         bob.Next<event::UserExitRoom>();
     }
+}
+
+// Each player's units are bounded apart: one who has announced as many as a duel holds is dropped at the next, and
+// the opponent's units still go through. Counted together, the opponent's next unit would have been the one too many.
+TEST_F(ServerTest, APlayerWhoAnnouncesTooManyUnitsIsTheOneWhoGoes) {
+    server::Options unbounded;
+    unbounded.mostRelayedKiBPerSecond = 0;
+    server.reset();
+    server.emplace("code", unbounded);
+    auto [ann, bob] = Match();
+    for (Player* player : {&ann, &bob}) player->SendToRoom("3");
+    for (Player* player : {&ann, &bob}) player->NextResponse("4");
+    const auto unit = [](std::string id) { return Object{{"c", 2}, {"h", 2}, {"g", std::move(id)}, {"a", "6"}}; };
+    const auto annsId = [](std::size_t number) {
+        std::string id = std::to_string(10'000'000 + number);
+        id.front() = 'A';
+        return id;
+    };
+    for (std::size_t number = 0; number < DuelRoom::kMostAnnouncedIds; ++number)
+        ann.SendToRoom("6", unit(annsId(number)));
+    ann.ExpectSilence();
+    bob.SendToRoom("6", unit("BOBS0001"));
+    EXPECT_TRUE(ann.NextResponse("6") == unit("BOBS0001"));
+
+    ann.SendToRoom("6", unit("ANNS0001"));
+    ann.Next<event::ConnectionLost>();
+    for (std::size_t number = 0; number < DuelRoom::kMostAnnouncedIds; ++number) bob.NextResponse("6");
+    bob.Next<event::UserExitRoom>();
 }
 
 TEST_F(ServerTest, WhatIsHeldAndWhatIsUnreadAreBounded) {

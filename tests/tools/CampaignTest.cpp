@@ -79,6 +79,29 @@ TEST(Campaign, ASeedPlaysTheSameMatchAgainAndAnotherSeedDoesNot) {
     EXPECT_NE(results[0].fingerprint, results[2].fingerprint);
 }
 
+// Every second of a soldier's life is counted once, under what he was doing, and his own blows are his.
+TEST(Campaign, TheLivesOfEachKindAddUp) {
+    const std::vector<MatchResult> results = Play({{.level = 12, .seed = 4}});
+    ASSERT_EQ(results.size(), 1u);
+    const auto sword = static_cast<std::size_t>(Tolvane::EntityType::kSword);
+    for (const auto& side : results[0].lives.sides) {
+        const KindLives& swordsmen = side.at(sword);
+        ASSERT_GT(swordsmen.units, 0);
+        const float counted =
+            swordsmen.walking + swordsmen.approaching + swordsmen.fighting + swordsmen.thrown + swordsmen.standing;
+        // A life is counted from the frame after the soldier took the field.
+        EXPECT_NEAR(counted, swordsmen.lived, 0.02f * static_cast<float>(swordsmen.units));
+        EXPECT_GT(swordsmen.fighting, 0);
+        EXPECT_GT(swordsmen.blows, 0);
+        EXPECT_GT(swordsmen.damage, 20.0f * static_cast<float>(swordsmen.blows));
+        EXPECT_EQ(swordsmen.gold, 150.0f * static_cast<float>(swordsmen.units));
+    }
+    // Each side is under one order or another all through the match.
+    for (const auto& orders : results[0].lives.orders) {
+        EXPECT_NEAR(orders[0] + orders[1] + orders[2], results[0].seconds, 0.02f);
+    }
+}
+
 // A skill held at a level is the player's whatever its coins would have bought: ten levels of the statue's health
 // change the match, and a match with the skill at the level the player would have bought anyway does not.
 TEST(Campaign, AHeldSkillReplacesWhatThePlayerWouldHaveBought) {

@@ -97,6 +97,7 @@ MatchResult PlayMatch(const MatchPlan& plan) {
     });
     Controls controls(level, plan.level, result.mode);
     Watchdog watchdog(level);
+    Census census(level);
     std::optional<Film> film;
     if (!plan.filmFolder.empty()) film.emplace(plan, level);
 
@@ -106,12 +107,14 @@ MatchResult PlayMatch(const MatchPlan& plan) {
         runtime.Step();
         result.seconds = static_cast<float>(frame) * rt::Runtime::kFrameSeconds;
         watchdog.Watch(result.seconds);
+        census.Watch(result.seconds);
         if (film) film->Shoot(result.seconds);
     }
 
     if (const std::optional<bool> won = controls.GetVictory()) result.outcome = *won ? Outcome::kWin : Outcome::kLoss;
     result.figures.ownStatue = level.GetLevelManager().GetStatuePercentHealth(FactionType::kAlly);
     result.figures.goldEarned = controls.GetGoldEarned();
+    result.lives = census.Close(result.seconds);
     result.fingerprint = TakeFingerprint(level);
     const std::vector<std::string> faults = rt::TakeFaults();
     result.complaint = faults.empty() ? watchdog.GetComplaint() : faults.front();

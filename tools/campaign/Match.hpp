@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "campaign/Lives.hpp"
 #include "foundation/Enums.hpp"
 #include "runtime/text/EnumNames.hpp"
 
@@ -64,6 +65,7 @@ struct MatchResult {
     float seconds = 0;
     UnitKinds enemiesMet;
     Figures figures;
+    Lives lives;
     /// Of every entity's place and health at the end, to the last bit.
     std::uint64_t fingerprint = 0;
     /// The first thing that went wrong, if any did: a unit's conduct or an exception.

@@ -21,6 +21,7 @@ struct Message {
     float seconds;
     UnitKinds enemiesMet;
     Figures figures;
+    Lives lives;
     std::uint64_t fingerprint;
     std::array<char, 1024> complaint{};
 };
@@ -43,7 +44,8 @@ int Checked(int answer, const char* call) {
     } catch (const std::exception& error) {
         result.complaint = error.what();
     }
-    Message message{result.mode, result.outcome, result.seconds, result.enemiesMet, result.figures, result.fingerprint};
+    Message message{result.mode,    result.outcome, result.seconds,    result.enemiesMet,
+                    result.figures, result.lives,   result.fingerprint};
     result.complaint.copy(message.complaint.data(), message.complaint.size() - 1);
     std::_Exit(write(pipe, &message, sizeof message) == sizeof message ? EXIT_SUCCESS : EXIT_FAILURE);
 }
@@ -53,8 +55,8 @@ MatchResult Collect(int pipe, int status) {
     const bool isWhole = read(pipe, &message, sizeof message) == sizeof message;
     close(pipe);
     if (!isWhole) return {.complaint = fmt::format("the match crashed with status {}", status)};
-    return {message.mode,    message.outcome,     message.seconds,         message.enemiesMet,
-            message.figures, message.fingerprint, message.complaint.data()};
+    return {message.mode,    message.outcome, message.seconds,     message.enemiesMet,
+            message.figures, message.lives,   message.fingerprint, message.complaint.data()};
 }
 
 }  // namespace

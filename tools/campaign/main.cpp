@@ -162,6 +162,7 @@ int main(int argc, char** argv) try {
     std::map<std::string, std::string> files;
     bool hasFigures = false;
     std::string eachFile;
+    std::string livesFile;
 
     CLI::App parser("Plays levels of the campaign without a window, and prints how a scripted player fares in each.");
     const auto takeLevels = [&levels](const std::vector<std::string>& ranges) { levels = ParseLevels(ranges); };
@@ -185,6 +186,10 @@ int main(int argc, char** argv) try {
     parser.add_option("--each", eachFile,
                       "A file that gets a line for each match: level, seed, outcome, seconds, "
                       "statue health, soldiers lost, gold earned");
+    parser.add_option("--lives", livesFile,
+                      "A file that gets a line for each kind of soldier and side: what they did over their lives "
+                      "(shares of walking, approaching, fighting, standing, being thrown and being dead), the blows "
+                      "and damage of their own weapons, and the gold spent on them per blow and per 1000 damage");
     parser.add_option("--document", files, "A configuration key, and the file to take its text from");
     parser.add_option("--film", plan.filmFolder, "Folder for a screenshot of every tenth second")
         ->check(CLI::ExistingDirectory);
@@ -202,11 +207,19 @@ int main(int argc, char** argv) try {
     Table table(seeds, hasFigures);
     std::FILE* each = eachFile.empty() ? nullptr : std::fopen(eachFile.c_str(), "w");
     if (!eachFile.empty() && !each) throw std::runtime_error("cannot write " + eachFile);
-    PlayMatches(plans, jobs, [&table, each](const MatchPlan& match, const MatchResult& result) {
+    Lives lives;
+    PlayMatches(plans, jobs, [&table, each, &lives](const MatchPlan& match, const MatchResult& result) {
         table.Add(match, result);
+        lives += result.lives;
         if (each) fmt::print(each, "{}", DescribeMatch(match, result));
     });
     if (each) std::fclose(each);
+    if (!livesFile.empty()) {
+        std::FILE* file = std::fopen(livesFile.c_str(), "w");
+        if (!file) throw std::runtime_error("cannot write " + livesFile);
+        fmt::print(file, "{}", DescribeLives(lives));
+        std::fclose(file);
+    }
     table.PrintTotal();
     return table.HasComplaints() ? EXIT_FAILURE : EXIT_SUCCESS;
 } catch (const std::exception& error) {

@@ -12,6 +12,7 @@ void DamageReceiver::TakeDamage(Entity* dealer, float damage) const {
         defenseCallback();
         return;
     }
+    onStruck(*dealer, damage);
     takeDamageCallback(*dealer, damage);
 }
 

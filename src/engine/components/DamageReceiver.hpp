@@ -9,6 +9,9 @@ class DamageReceiver final : public EntityComponent {
 public:
     using Handler = rt::Callback<void(Entity& dealer, float amount)>;
 
+    /// Raised for every blow that gets through the defence, before it is dealt: for counting who does what.
+    rt::Signal<Entity& /*dealer*/, float /*amount*/> onStruck;
+
     // Neither a dead dealer nor a missing one has any effect.
     void TakeDamage(Entity* dealer, float damage) const;
     void GiveHealth(Entity* dealer, float health) const;
