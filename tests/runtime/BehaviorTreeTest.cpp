@@ -23,6 +23,7 @@ public:
     void DeclareTasks(rt::TaskTable& tasks) override {
         tasks.AddCondition("IsCalm", *this, &Actor::isCalm);
         tasks.AddCondition("IsBrave", *this, &Actor::IsBrave);
+        tasks.AddCondition("IsFresh", *this, &Actor::IsFresh);
         tasks.AddAction("Note", *this, &Actor::Note);
         tasks.AddAction("Note", *this, &Actor::NoteSum);
         tasks.AddAction("Work", *this, &Actor::Work);
@@ -31,6 +32,7 @@ public:
     }
 
     virtual bool IsBrave() const { return false; }
+    bool IsFresh(const rt::TreeTask& task) const { return task.IsFirstTick() && notes.empty(); }
 
 private:
     void Note(const rt::TreeTask& task, int value) {
@@ -91,6 +93,29 @@ TEST_F(BehaviorTreeTest, GroupsRunTheirLinesByTheirRule) {
     EXPECT_EQ(tree->Tick(), kSucceeded);
 }
 
+TEST_F(BehaviorTreeTest, EachTreeCallsTheTasksOfItsOwnNode) {
+    const auto script = rt::TreeScript::Parse("tree Root\n IsFresh\n IsBrave\n Note 3 4\n", "test.tree");
+    std::vector<rt::Ref<rt::BehaviorTree>> trees;
+    std::vector<rt::Ref<Actor>> actors;
+    for (int made = 0; made < 3; ++made) {
+        rt::Instantiate({"Actor", [&](rt::Node& node) {
+                             trees.emplace_back(node.Add<rt::BehaviorTree>(script));
+                             if (made == 1) {
+                                 actors.emplace_back(node.Add<Hero>());
+                             } else {
+                                 actors.emplace_back(node.Add<Actor>());
+                             }
+                         }});
+    }
+    EXPECT_EQ(trees[0]->Tick(), kFailed);
+    EXPECT_EQ(trees[1]->Tick(), kSucceeded);
+    EXPECT_EQ(trees[1]->Tick(), kFailed);  // No longer fresh: it has a note.
+    EXPECT_EQ(trees[2]->Tick(), kFailed);
+    EXPECT_TRUE(actors[0]->notes.empty());
+    EXPECT_THAT(actors[1]->notes, ElementsAre(7));
+    EXPECT_TRUE(actors[2]->notes.empty());
+}
+
 TEST_F(BehaviorTreeTest, RepeatTakesOneTurnPerTickAndEachPlaceKeepsItsOwnData) {
     Start(" Note 0\n repeat\n  IsCalm\n  Count\n  Count\n");
     tree->Tick();
@@ -113,6 +138,21 @@ TEST_F(BehaviorTreeTest, AnActionRunsUntilItsHandleIsCompleted) {
     EXPECT_EQ(actor->jobCalls, 2);
     EXPECT_EQ(actor->jobsBegun, 1);
     EXPECT_THAT(actor->notes, ElementsAre(1, 2));
+}
+
+TEST_F(BehaviorTreeTest, ASequenceGoesOnAtItsRunningLineAndDataOutlastTheRun) {
+    Start(" Note 1\n Work\n Count\n");
+    tree->Tick();
+    tree->Tick();
+    EXPECT_THAT(actor->notes, ElementsAre(1));
+    actor->job.Succeed();
+    EXPECT_EQ(tree->Tick(), kSucceeded);
+    tree->Tick();
+    actor->job.Succeed();
+    tree->Tick();
+    EXPECT_EQ(actor->jobsBegun, 2);
+    EXPECT_EQ(actor->jobCalls, 3);  // Not called again once completed.
+    EXPECT_THAT(actor->notes, ElementsAre(1, 1, 1, 2));
 }
 
 TEST_F(BehaviorTreeTest, AGuardInterruptsItsBodyAndMakesItsHandleStale) {

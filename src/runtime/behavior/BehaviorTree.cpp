@@ -14,12 +14,14 @@ using Kind = TreeScript::Kind;
 void BehaviorTree::OnWake() {
     for (TaskProvider* provider : GetNode().FindAll<TaskProvider>()) provider->DeclareTasks(tasks_);
 
-    std::vector<State> states(script_->steps.size());
-    for (std::size_t index = 0; index < states.size(); ++index) {
+    std::vector<const TaskTable::Entry*> bound(script_->steps.size());
+    for (std::size_t index = 0; index < bound.size(); ++index) {
         const TreeScript::Step& step = script_->steps[index];
-        if (step.kind == Kind::kTask) states[index].task = &FindTask(step);
+        if (step.kind == Kind::kTask) bound[index] = &FindTask(step);
     }
-    states_ = std::move(states);
+    bound_ = std::move(bound);
+    data_.assign(bound_.size(), {});
+    states_.assign(bound_.size(), {});
 }
 
 const TaskTable::Entry& BehaviorTree::FindTask(const TreeScript::Step& step) const {
@@ -66,7 +68,7 @@ TreeStatus BehaviorTree::Run(std::size_t index) {
         case Kind::kRepeat:
             status = RunInOrder(index, index + 1, kSucceeded);
             if (status == kSucceeded) {
-                states_[index].child = index + 1;
+                states_[index].child = static_cast<std::uint32_t>(index + 1);
                 status = kRunning;
             }
             break;
@@ -93,15 +95,17 @@ TreeStatus BehaviorTree::RunTask(std::size_t index) {
     state.status = kRunning;
 
     const TreeTask handle(*this, index, state.run);
-    if (state.task->test) return state.task->test(handle) ? kSucceeded : kFailed;
-    state.task->act(handle, script_->steps[index].arguments);
+    const TaskTable::Entry& task = *bound_[index];
+    if (task.test) return task.Test(handle) ? kSucceeded : kFailed;
+    task.Act(handle, script_->steps[index].arguments);
     return state.status == kReady ? kFailed : state.status;  // Ready again if the task reset its own tree.
 }
 
 TreeStatus BehaviorTree::RunInOrder(std::size_t index, std::size_t firstChild, TreeStatus goOnAfter) {
     State& state = states_[index];
-    if (state.status == kReady) state.child = firstChild;
-    for (; state.child < script_->steps[index].end; state.child = script_->steps[state.child].end) {
+    if (state.status == kReady) state.child = static_cast<std::uint32_t>(firstChild);
+    for (; state.child < script_->steps[index].end;
+         state.child = static_cast<std::uint32_t>(script_->steps[state.child].end)) {
         if (const TreeStatus status = Run(state.child); status != goOnAfter) return status;
     }
     return goOnAfter;

@@ -43,14 +43,13 @@ public:
 private:
     friend class TreeTask;
 
+    /// What a tick reads and writes at each step, kept small so that a tree's steps share few cache lines.
     struct State {
         TreeStatus status = TreeStatus::kReady;
         bool isFirstTick = false;
         std::uint32_t run = 0;
         /// The child that a running group goes on with.
-        std::size_t child = 0;
-        const TaskTable::Entry* task = nullptr;
-        std::any data;
+        std::uint32_t child = 0;
     };
 
     const TaskTable::Entry& FindTask(const TreeScript::Step& step) const;
@@ -66,6 +65,10 @@ private:
     TaskTable tasks_;
     /// One per step of the script; empty until every task is bound.
     std::vector<State> states_;
+    /// The task of each step that is one, else null.
+    std::vector<const TaskTable::Entry*> bound_;
+    /// What each step's task keeps, which few tasks use.
+    std::vector<std::any> data_;
     std::map<std::size_t, std::string> debugTexts_;
 };
 

@@ -22,6 +22,6 @@ bool TreeTask::IsInspected() const { return tree_ && tree_->inspected; }
 
 void TreeTask::SetDebugText(std::string text) const { tree_->debugTexts_[step_] = std::move(text); }
 
-std::any& TreeTask::GetSlot() const { return tree_->states_[step_].data; }
+std::any& TreeTask::GetSlot() const { return tree_->data_[step_]; }
 
 }  // namespace rt

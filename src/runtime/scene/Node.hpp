@@ -37,6 +37,12 @@ public:
     float rotation = 0;
     Vec2 scale{1, 1};
 
+private:
+    /// Beside the placement, so that a component's look-up of another, which checks it, reads the cache line that
+    /// a look at the node's position has brought in.
+    std::uint32_t componentsVersion_ = 0;
+
+public:
     ~Node() override;
 
     Affine GetLocalTransform() const { return Affine::Place(position.XY(), rotation, scale); }
@@ -175,7 +181,6 @@ private:
     Node* parent_ = nullptr;
     std::vector<std::unique_ptr<Node>> children_;
     std::vector<std::unique_ptr<Component>> components_;
-    std::uint32_t componentsVersion_ = 0;
     bool activeSelf_ = true;
     bool active_ = false;
     bool building_ = false;
