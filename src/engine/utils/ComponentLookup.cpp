@@ -1,6 +1,5 @@
 #include "engine/utils/ComponentLookup.hpp"
 
-#include <algorithm>
 #include <atomic>
 
 namespace Tolvane::Engine {
@@ -10,11 +9,6 @@ std::atomic<std::size_t> slotsGiven{0};
 
 }  // namespace
 
-std::size_t ComponentLookup::NextSlot() { return slotsGiven.fetch_add(1, std::memory_order_relaxed); }
-
-void ComponentLookup::Forget(const rt::Node& node) {
-    std::fill(answers_.begin(), answers_.end(), Unasked());
-    version_ = node.GetComponentsVersion();
-}
+std::size_t ComponentSlots::NextSlot() { return slotsGiven.fetch_add(1, std::memory_order_relaxed); }
 
 }  // namespace Tolvane::Engine
