@@ -86,6 +86,11 @@ TEST_F(AudioPlayerTest, ChannelsAreReusedAndAReleaseTimerFreesOnlyItsOwnUse) {
     RunSeconds(1.1f);
     EXPECT_TRUE(node.FindChild("Channel 0")->Get<Source>().IsPlaying());
     EXPECT_FALSE(node.FindChild("Channel 1")->IsActive());
+
+    // Of the channels that are free, the lowest is taken first, whichever was freed last.
+    for (int expected : {3, 5, 7}) EXPECT_EQ(player.PlayLoopSound(sound, &unit), expected);
+    for (int channel : {7, 3, 5, 3}) player.StopLoopSound(channel);
+    for (int expected : {3, 5, 7, 9}) EXPECT_EQ(player.PlayLoopSound(sound, &unit), expected);
 }
 
 TEST_F(AudioPlayerTest, TheServiceKeepsItsSwitchesAndIsSilentUntilInitialised) {

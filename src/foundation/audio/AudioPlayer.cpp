@@ -2,6 +2,9 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+#include <functional>
+
 #include "runtime/core/Random.hpp"
 #include "runtime/scene/Scenes.hpp"
 
@@ -170,10 +173,14 @@ int AudioPlayer::GetAvailableLoopChannel() {
 }
 
 int AudioPlayer::GetAvailableSpatialChannel() {
-    int index = 0;
-    while (index < std::ssize(spatialSfxSources) && spatialSfxSources[index]->GetNode().IsActiveSelf()) ++index;
-    if (index < std::ssize(spatialSfxSources)) return index;
+    if (!freeSpatialChannels_.empty()) {
+        std::ranges::pop_heap(freeSpatialChannels_, std::greater{});
+        const int index = freeSpatialChannels_.back();
+        freeSpatialChannels_.pop_back();
+        return index;
+    }
 
+    const auto index = static_cast<int>(spatialSfxSources.size());
     rt::Node& channel = GetNode().AddChild(fmt::format("Channel {}", index));
     channel.Add<Follower>();
     Source& source = channel.Add<Source>();
@@ -204,7 +211,10 @@ void AudioPlayer::StopLoopSource(int index) {
 void AudioPlayer::StopSpatialSfxSource(int index) {
     Source& source = *spatialSfxSources.at(index);
     source.CancelTimers();  // The release timer of this use must not free the channel's next one.
+    if (!source.GetNode().IsActiveSelf()) return;
     source.GetNode().SetActive(false);
+    freeSpatialChannels_.push_back(index);
+    std::ranges::push_heap(freeSpatialChannels_, std::greater{});
 }
 
 void AudioPlayer::Follower::OnUpdate() {

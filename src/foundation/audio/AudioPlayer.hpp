@@ -72,6 +72,9 @@ private:
     rt::Ref<rt::audio::Source> oneShotSfxSource;
     std::vector<rt::Ref<rt::audio::Source>> loopSfxSources;
     std::vector<rt::Ref<rt::audio::Source>> spatialSfxSources;
+    /// Those of the channels above that are switched off, lowest first: a sound takes the lowest, as many start at once
+    /// in a large battle.
+    std::vector<int> freeSpatialChannels_;
     bool pause = false;
     bool playSequence = false;
     int indexSequece = -1;
