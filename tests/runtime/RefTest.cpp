@@ -6,6 +6,14 @@
 
 #include "runtime/core/Ref.hpp"
 
+#if defined(__SANITIZE_ADDRESS__)
+#define TOLVANE_ADDRESS_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define TOLVANE_ADDRESS_SANITIZER 1
+#endif
+#endif
+
 namespace rt {
 namespace {
 
@@ -53,10 +61,12 @@ TEST(RefTest, ABlockIsReusedOnlyOnceTheObjectAndEveryHandleHaveLetGo) {
     EXPECT_FALSE(*handle);
     handle.reset();
 
-    // The freed block goes out first, as a new life.
+    // The freed block goes out first, as a new life; under the address sanitizer lives come from the heap.
     auto third = std::make_unique<Thing>();
     const Owner owner = *third;
+#ifndef TOLVANE_ADDRESS_SANITIZER
     EXPECT_EQ(third->GetLife().Get(), block);
+#endif
     EXPECT_TRUE(owner.Is(*third));
     EXPECT_TRUE(owner.KeepsTimers());
     third->CancelTimers();
@@ -64,6 +74,27 @@ TEST(RefTest, ABlockIsReusedOnlyOnceTheObjectAndEveryHandleHaveLetGo) {
     third.reset();
     EXPECT_FALSE(owner.IsAlive());
     EXPECT_TRUE(second->GetLife().GetObject() == second.get());
+}
+
+// A life read after its end is caught by the address sanitizer even once newer lives have been made.
+TEST(RefDeathTest, TheSanitizerSeesALifeReadAfterItsEnd) {
+#ifdef TOLVANE_ADDRESS_SANITIZER
+    EXPECT_DEATH(
+        {
+            auto ended = std::make_unique<Thing>();
+            const volatile detail::Life* stale = ended->GetLife().Get();
+            ended.reset();
+            std::vector<std::unique_ptr<Thing>> newer;
+            for (int made = 0; made < 16; ++made) {
+                newer.push_back(std::make_unique<Thing>());
+                newer.back()->GetLife();
+            }
+            static_cast<void>(stale->holders);
+        },
+        "use-after-free");
+#else
+    GTEST_SKIP() << "only the address sanitizer can see it";
+#endif
 }
 
 }  // namespace

@@ -72,8 +72,9 @@ public:
     Result operator()(Args... arguments) const {
         if (!*this) return Result();
         if (callInside_) {
-            // A copy, in case it replaces or ends the callback that holds it: such a function is plain data.
-            Inside running;
+            // A copy, in case it replaces or ends the callback that holds it: such a function is plain data. Aligned
+            // as the function that it holds is.
+            alignas(void*) Inside running;
             std::memcpy(running.data(), inside_.data(), sizeof(Inside));
             return callInside_(running, std::forward<Args>(arguments)...);
         }

@@ -17,16 +17,17 @@
 #if defined(__SANITIZE_ADDRESS__)
 #define TOLVANE_ADDRESS_SANITIZER 1
 #endif
-#ifdef TOLVANE_ADDRESS_SANITIZER
-#include <sanitizer/asan_interface.h>
-#define TOLVANE_POISON(block, size) ASAN_POISON_MEMORY_REGION(block, size)
-#define TOLVANE_UNPOISON(block, size) ASAN_UNPOISON_MEMORY_REGION(block, size)
-#else
-#define TOLVANE_POISON(block, size) static_cast<void>(0)
-#define TOLVANE_UNPOISON(block, size) static_cast<void>(0)
-#endif
 
 namespace rt {
+
+#ifdef TOLVANE_ADDRESS_SANITIZER
+// Under the address sanitizer each life is a block of the heap, so that its quarantine catches a handle that reads a
+// life after its end even once newer lives have been made, and its leak check sees lives that are never given back:
+// the pool would hand a freed block out again at once.
+void* detail::Life::operator new(std::size_t size) { return ::operator new(size); }
+
+void detail::Life::operator delete(void* block) noexcept { ::operator delete(block); }
+#else
 namespace {
 
 /// Blocks of one size, handed out from large slabs and taken back into a list of free ones, newest first. The
@@ -38,7 +39,6 @@ public:
         const std::scoped_lock lock(mutex_);
         if (!free_) Grow();
         FreeBlock* block = free_;
-        TOLVANE_UNPOISON(block, Size);
         free_ = block->next;
         return block;
     }
@@ -48,7 +48,6 @@ public:
         auto* freed = static_cast<FreeBlock*>(block);
         freed->next = free_;
         free_ = freed;
-        TOLVANE_POISON(block, Size);
     }
 
 private:
@@ -66,7 +65,6 @@ private:
             auto* block = reinterpret_cast<FreeBlock*>(slab[index].bytes);
             block->next = free_;
             free_ = block;
-            TOLVANE_POISON(block, Size);
         }
     }
 
@@ -93,6 +91,7 @@ void* detail::Life::operator new([[maybe_unused]] std::size_t size) { return Lif
 void detail::Life::operator delete(void* block) noexcept {
     if (block) LifePool().Give(block);
 }
+#endif
 
 std::string ShortTypeName(const std::type_info& type) {
     const std::unique_ptr<char, decltype(&std::free)> readable(
