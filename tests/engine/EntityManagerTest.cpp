@@ -133,6 +133,34 @@ TEST_F(EntityManagerTest, LookUpsNoticeComponentsThatAreAddedOrReplaced) {
     EXPECT_EQ(dummy.Find<CountDown>(), nullptr);
 }
 
+TEST_F(EntityManagerTest, EachEntityKeepsItsOwnAnswersWhateverWasAskedOfOthers) {
+    // Asked of no entity before, whatever ran earlier.
+    class Lantern final : public EntityComponent {};
+    Entity& unit = AddDummy(kAlly);
+    Entity& marker = AddMarker<Base>();
+    EXPECT_EQ(marker.Find<Lantern>(), nullptr);
+    EXPECT_EQ(unit.Find<Lantern>(), nullptr);
+    auto& lantern = unit.GetNode().Add<Lantern>();
+    EXPECT_EQ(unit.Find<Lantern>(), &lantern);
+    EXPECT_EQ(marker.Find<Lantern>(), nullptr);
+
+    EXPECT_EQ(marker.Find<Updater>(), &marker.GetNode().Get<Updater>());
+    EXPECT_EQ(unit.Find<Updater>(), &unit.GetNode().Get<Updater>());
+    EXPECT_EQ(marker.Find<FactionComponent>(), nullptr);
+    auto& side = unit.GetNode().Get<FactionComponent>();
+    EXPECT_EQ(unit.Find<FactionComponent>(), &side);
+
+    side.SetEnabled(false);
+    EXPECT_EQ(unit.Find<FactionComponent>(), nullptr);
+    EXPECT_EQ(unit.Find<Lantern>(), &lantern);
+    lantern.DestroyComponent();
+    RunFrames();
+    EXPECT_EQ(unit.Find<Lantern>(), nullptr);
+    side.SetEnabled(true);
+    EXPECT_EQ(unit.Find<FactionComponent>(), &side);
+    EXPECT_EQ(marker.Find<Updater>(), &marker.GetNode().Get<Updater>());
+}
+
 TEST_F(EntityManagerTest, TheStrikeComesBack35SecondsAfterItWasSpentEvenInAPause) {
     auto& entity = AddMarker<Base>();
     entity.IsStrike = true;

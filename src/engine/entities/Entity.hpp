@@ -8,7 +8,9 @@
 
 namespace Tolvane::Engine {
 
+class FactionComponent;
 class IEntityManager;
+class Move;
 
 /// The slot of something that is in none of the world's lists.
 inline constexpr int kUnlisted = -1;
@@ -22,15 +24,15 @@ struct IndexTree {
 };
 
 /// The identity of one object of a battle. Its behaviour lies in the `EntityComponent`s on the same node.
-class Entity : public rt::Component {
+/// Aligned to a cache line, so that what other units ask of it most lies in one: the line after the component's.
+class alignas(64) Entity : public rt::Component {
+private:
+    /// First, beside whether it lives: its answers for its side and its movement, which other units ask about most.
+    mutable ComponentLookup<FactionComponent, Move> lookup_;
+
 public:
     explicit Entity(EntityType type = EntityType::kUnknown) : Type(type) {}
 
-    rt::Signal<EntityType> onDie;
-    EntityType Type;
-    IndexTree Index;
-    /// Empty while it is not registered.
-    rt::Ref<IEntityManager> EntityManager;
     bool IsAlive = true;
     /// Acts as if its side always defended.
     bool IsSpecial = false;
@@ -40,6 +42,11 @@ public:
     bool IsInFormation = false;
     /// Its charge strike is ready.
     bool IsStrike = false;
+    EntityType Type;
+    rt::Signal<EntityType> onDie;
+    IndexTree Index;
+    /// Empty while it is not registered.
+    rt::Ref<IEntityManager> EntityManager;
 
     /// Marks it dead; the world removes it at the end of the step. False if it was dead already.
     virtual bool KillMe();
@@ -70,9 +77,6 @@ public:
 
     /// Leaves the world, whose lists must never hold a destroyed entity. To be told, use `Updater::OnEnd`.
     void OnDestroy() final;
-
-private:
-    mutable ComponentLookup lookup_;
 };
 
 /// Whether a kept target still exists and lives.

@@ -1,8 +1,13 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
+#include <cstring>
 #include <functional>
 #include <memory>
+#include <new>
 #include <type_traits>
+#include <utility>
 
 #include "runtime/core/Ref.hpp"
 
@@ -26,7 +31,13 @@ public:
     template <typename Function>
         requires std::is_invocable_r_v<Result, Function&, Args...>
     Callback(Owner owner, Function function) : owner_(std::move(owner)) {
-        if (!IsEmptyFunction(function)) function_ = std::make_shared<Holder<Function>>(std::move(function));
+        if (IsEmptyFunction(function)) return;
+        if constexpr (FitsInside<Function>()) {
+            std::memcpy(inside_.data(), std::addressof(function), sizeof(Function));
+            callInside_ = &CallInside<Function>;
+        } else {
+            shared_ = std::make_shared<Holder<Function>>(std::move(function));
+        }
     }
 
     /// A member function, owned by its object.
@@ -37,13 +48,37 @@ public:
               return static_cast<Result>((object.*method)(std::forward<Args>(arguments)...));
           }) {}
 
-    explicit operator bool() const { return function_ && owner_.IsAlive(); }
+    Callback(const Callback& other) : owner_(other.owner_), callInside_(other.callInside_) {
+        if (callInside_) {
+            std::memcpy(inside_.data(), other.inside_.data(), sizeof(Inside));
+        } else {
+            shared_ = other.shared_;
+        }
+    }
+    Callback(Callback&& other) noexcept : Callback() { Replace(std::move(other)); }
+    Callback& operator=(const Callback& other) {
+        if (this != &other) Replace(Callback(other));
+        return *this;
+    }
+    Callback& operator=(Callback&& other) noexcept {
+        if (this != &other) Replace(std::move(other));
+        return *this;
+    }
+    ~Callback() { EndFunction(); }
+
+    explicit operator bool() const { return (callInside_ || shared_) && owner_.IsAlive(); }
     const Owner& GetOwner() const { return owner_; }
 
     Result operator()(Args... arguments) const {
         if (!*this) return Result();
+        if (callInside_) {
+            // A copy, in case it replaces or ends the callback that holds it: such a function is plain data.
+            Inside running;
+            std::memcpy(running.data(), inside_.data(), sizeof(Inside));
+            return callInside_(running, std::forward<Args>(arguments)...);
+        }
         // Kept alive while it runs, in case it replaces or ends the callback that holds it.
-        const auto running = function_;
+        const auto running = shared_;
         return running->Call(std::forward<Args>(arguments)...);
     }
 
@@ -67,6 +102,28 @@ private:
         Function function;
     };
 
+    /// Room for an object and a member function: what most callbacks hold.
+    using Inside = std::array<std::byte, 3 * sizeof(void*)>;
+
+    /// A small function that is plain data and that its call leaves as it was lies in the callback itself, so that
+    /// calling it reads no other block; any other lies in a block of its own, shared by the copies.
+    template <typename Function>
+    static constexpr bool FitsInside() {
+        return std::is_trivially_copyable_v<Function> && std::is_trivially_destructible_v<Function> &&
+               sizeof(Function) <= sizeof(Inside) && alignof(Function) <= alignof(void*) &&
+               std::is_invocable_r_v<Result, const Function&, Args...>;
+    }
+
+    template <typename Function>
+    static Result CallInside(const Inside& inside, Args... arguments) {
+        const Function& function = *std::launder(reinterpret_cast<const Function*>(inside.data()));
+        if constexpr (std::is_void_v<Result>) {
+            std::invoke(function, std::forward<Args>(arguments)...);
+        } else {
+            return std::invoke(function, std::forward<Args>(arguments)...);
+        }
+    }
+
     /// What a `std::function` would hold as empty.
     template <typename Function>
     static bool IsEmptyFunction(const Function& function) {
@@ -82,8 +139,30 @@ private:
         }
     }
 
+    void EndFunction() noexcept {
+        if (!callInside_) shared_.~shared_ptr();
+    }
+
+    /// Takes the function of `other`, which is left empty.
+    void Replace(Callback&& other) noexcept {
+        EndFunction();
+        owner_ = std::move(other.owner_);
+        callInside_ = std::exchange(other.callInside_, nullptr);
+        if (callInside_) {
+            std::memcpy(inside_.data(), other.inside_.data(), sizeof(Inside));
+            new (&other.shared_) std::shared_ptr<Invoker>();
+        } else {
+            new (&shared_) std::shared_ptr<Invoker>(std::move(other.shared_));
+        }
+    }
+
     Owner owner_;
-    std::shared_ptr<Invoker> function_;
+    union {
+        std::shared_ptr<Invoker> shared_{};
+        alignas(void*) Inside inside_;
+    };
+    /// Set while the function lies inside.
+    Result (*callInside_)(const Inside&, Args...) = nullptr;
 };
 
 using Action = Callback<void()>;

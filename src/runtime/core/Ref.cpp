@@ -4,9 +4,95 @@
 
 #include <cstdlib>
 #include <memory>
+#include <mutex>
+#include <new>
 #include <stdexcept>
+#include <vector>
+
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define TOLVANE_ADDRESS_SANITIZER 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__)
+#define TOLVANE_ADDRESS_SANITIZER 1
+#endif
+#ifdef TOLVANE_ADDRESS_SANITIZER
+#include <sanitizer/asan_interface.h>
+#define TOLVANE_POISON(block, size) ASAN_POISON_MEMORY_REGION(block, size)
+#define TOLVANE_UNPOISON(block, size) ASAN_UNPOISON_MEMORY_REGION(block, size)
+#else
+#define TOLVANE_POISON(block, size) static_cast<void>(0)
+#define TOLVANE_UNPOISON(block, size) static_cast<void>(0)
+#endif
 
 namespace rt {
+namespace {
+
+/// Blocks of one size, handed out from large slabs and taken back into a list of free ones, newest first. The
+/// slabs stay for the whole run, so a freed block is only ever reused as the same kind of block.
+template <std::size_t Size>
+class BlockPool {
+public:
+    void* Take() {
+        const std::scoped_lock lock(mutex_);
+        if (!free_) Grow();
+        FreeBlock* block = free_;
+        TOLVANE_UNPOISON(block, Size);
+        free_ = block->next;
+        return block;
+    }
+
+    void Give(void* block) {
+        const std::scoped_lock lock(mutex_);
+        auto* freed = static_cast<FreeBlock*>(block);
+        freed->next = free_;
+        free_ = freed;
+        TOLVANE_POISON(block, Size);
+    }
+
+private:
+    struct FreeBlock {
+        FreeBlock* next;
+    };
+    static_assert(Size >= sizeof(FreeBlock));
+
+    static constexpr std::size_t kBlocksInSlab = 4096;
+
+    void Grow() {
+        auto& slab = slabs_.emplace_back(std::make_unique<Slot[]>(kBlocksInSlab));
+        // Handed out from the slab's start, so that blocks taken one after another lie side by side.
+        for (std::size_t index = kBlocksInSlab; index-- > 0;) {
+            auto* block = reinterpret_cast<FreeBlock*>(slab[index].bytes);
+            block->next = free_;
+            free_ = block;
+            TOLVANE_POISON(block, Size);
+        }
+    }
+
+    struct Slot {
+        alignas(std::max_align_t) std::byte bytes[Size];
+    };
+    std::vector<std::unique_ptr<Slot[]>> slabs_;
+    FreeBlock* free_ = nullptr;
+    /// Objects are the main thread's, but a block costs so little more with it that no other thread can break
+    /// the list either.
+    std::mutex mutex_;
+};
+
+BlockPool<sizeof(detail::Life)>& LifePool() {
+    // Never destroyed, so that objects that end during the program's exit can still give their lives back.
+    static auto* pool = new BlockPool<sizeof(detail::Life)>();
+    return *pool;
+}
+
+}  // namespace
+
+void* detail::Life::operator new([[maybe_unused]] std::size_t size) { return LifePool().Take(); }
+
+void detail::Life::operator delete(void* block) noexcept {
+    if (block) LifePool().Give(block);
+}
 
 std::string ShortTypeName(const std::type_info& type) {
     const std::unique_ptr<char, decltype(&std::free)> readable(

@@ -15,10 +15,15 @@ class Object;
 namespace detail {
 
 /// What outlives an object so that its handles can learn of its end.
-struct Life {
+struct Life final {
     const Object* object = nullptr;
     std::uint32_t holders = 0;
     std::uint32_t use = 0;
+
+    /// From a pool of their own, four to a cache line: a step checks the lives of many objects made together,
+    /// such as the owners of one unit's callbacks, and finds them side by side.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* block) noexcept;
 };
 
 /// A counted share in a `Life`. Main thread only.

@@ -27,11 +27,10 @@ enum class Keep { LocalPlacement, WorldPlacement };
 enum class Search { Active, All };
 
 /// A place in the scene tree. It owns its children and components.
-class Node final : public Object {
+/// What a step reads of a node, its placement, parent, activity and the version of its components, lies in its
+/// first cache line, which the alignment keeps whole.
+class alignas(64) Node final : public Object {
 public:
-    std::string name;
-    std::string tag;
-
     // Relative to the parent; y is up and the rotation is in degrees, counter-clockwise.
     Vec3 position;
     float rotation = 0;
@@ -41,8 +40,16 @@ private:
     /// Beside the placement, so that a component's look-up of another, which checks it, reads the cache line that
     /// a look at the node's position has brought in.
     std::uint32_t componentsVersion_ = 0;
+    bool activeSelf_ = true;
+    bool active_ = false;
+    bool building_ = false;
+    bool doomed_ = false;
+    Node* parent_ = nullptr;
 
 public:
+    std::string name;
+    std::string tag;
+
     ~Node() override;
 
     Affine GetLocalTransform() const { return Affine::Place(position.XY(), rotation, scale); }
@@ -178,13 +185,8 @@ private:
     void RefreshActivity();
     void UpdateActiveFlags(std::vector<Ref<Component>>& affected);
 
-    Node* parent_ = nullptr;
     std::vector<std::unique_ptr<Node>> children_;
     std::vector<std::unique_ptr<Component>> components_;
-    bool activeSelf_ = true;
-    bool active_ = false;
-    bool building_ = false;
-    bool doomed_ = false;
 };
 
 }  // namespace rt
