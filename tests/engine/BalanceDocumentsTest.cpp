@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <cmath>
+
 #include "analytics/events/ConvertTotName.hpp"
 #include "engine/strategy/booster/DefaultBoosterManager.hpp"
 #include "engine/strategy/level/EnemyStrategy.hpp"
@@ -40,6 +42,22 @@ TEST_F(BalanceDocumentsTest, EveryLevelHasAStrategyThatFitsItsMode) {
         const int smallestThatIsSent = mode == LevelMode::kDefense && number > 25 ? 10 : 1;
         EXPECT_GE(*std::max_element(strategy.Soldiers.begin() + 1, strategy.Soldiers.end()), smallestThatIsSent);
         ++number;
+    }
+}
+
+TEST_F(BalanceDocumentsTest, EveryUnitRecordGivesWholeNumbersWhereTheTableAsksForThem) {
+    // Health, damage, range, price and training time are whole numbers (the training time in whole seconds); only the
+    // speeds and the mine's dig time may be fractions.
+    const rt::Json& document = Resolve<ConfigManager>().GetDocument(ConfigKey::EntityCreator);
+    const auto expectWhole = [](const rt::Json& value) { EXPECT_EQ(value.AsDouble(), std::floor(value.AsDouble())); };
+    for (const rt::JsonMember& unit : document.Members()) {
+        if (!unit.value.Has("type")) continue;
+        SCOPED_TRACE(unit.name);
+        for (const char* name : {"health", "damage_charge", "range", "cost", "time"}) {
+            SCOPED_TRACE(name);
+            expectWhole(unit.value[name]);
+        }
+        for (const rt::Json& damage : unit.value["damage"].Items()) expectWhole(damage);
     }
 }
 
