@@ -68,6 +68,19 @@ TEST(Campaign, AThrownSoldierIsWatchedOverTheLaneHeLandsOn) {
     }
 }
 
+// The soldiers lost are the deaths of every kind, a wizard's minions among them.
+TEST(Campaign, EveryDeathIsCountedUnderItsKind) {
+    const std::vector<MatchResult> results = Play({{.level = 25, .seed = 2}});
+    ASSERT_EQ(results.size(), 1u);
+    const auto& player = results[0].lives.sides[0];
+    int died = 0;
+    for (const KindLives& kind : player) died += kind.died;
+    EXPECT_EQ(died, results[0].figures.unitsLost);
+    const KindLives& minions = player.at(static_cast<std::size_t>(Tolvane::EntityType::kMinion));
+    EXPECT_GT(minions.died, 0);
+    EXPECT_LE(minions.died, minions.units);
+}
+
 TEST(Campaign, ASeedPlaysTheSameMatchAgainAndAnotherSeedDoesNot) {
     const MatchPlan first{.level = 12, .seed = 4};
     MatchPlan other = first;

@@ -22,6 +22,7 @@ namespace campaign {
 
 KindLives& KindLives::operator+=(const KindLives& other) {
     units += other.units;
+    died += other.died;
     lived += other.lived;
     walking += other.walking;
     approaching += other.approaching;
@@ -119,6 +120,7 @@ Lives Census::Close(float seconds) const {
     for (const Life& life : all_) {
         KindLives& kind = lives.sides.at(life.side).at(life.kind);
         const float end = life.died >= 0 ? life.died : seconds;
+        if (life.died >= 0) ++kind.died;
         kind.lived += end - life.born;
         kind.dead += seconds - end;
     }
@@ -126,26 +128,27 @@ Lives Census::Close(float seconds) const {
 }
 
 std::string DescribeLives(const Lives& lives) {
-    std::string text =
-        fmt::format("{:<6} {:<8} {:>6} {:>6}  {:>5} {:>5} {:>5} {:>5} {:>5}  {:>5}  {:>6} {:>7} {:>6} {:>6} {:>8}\n",
-                    "side", "kind", "units", "life", "walk", "near", "fight", "stand", "throw", "dead", "blows",
-                    "damage", "statue", "gold/b", "gold/1k");
+    std::string text = fmt::format(
+        "{:<6} {:<8} {:>6} {:>6} {:>6}  {:>5} {:>5} {:>5} {:>5} {:>5}  {:>5}  {:>6} {:>7} {:>6} {:>6} {:>8}\n", "side",
+        "kind", "units", "died", "life", "walk", "near", "fight", "stand", "throw", "dead", "blows", "damage", "statue",
+        "gold/b", "gold/1k");
     for (std::size_t side = 0; side < lives.sides.size(); ++side) {
         for (std::size_t kind = 0; kind < kKindsCounted; ++kind) {
             const KindLives& one = lives.sides[side][kind];
             if (one.units == 0) continue;
             const auto share = [&one](float part) { return one.lived > 0 ? 100 * part / one.lived : 0.0f; };
             const float units = static_cast<float>(one.units);
-            fmt::format_to(
-                std::back_inserter(text),
-                "{:<6} {:<8} {:>6} {:>6.1f}  {:>4.0f}% {:>4.0f}% {:>4.0f}% {:>4.0f}% {:>4.0f}%  {:>4.0f}%  {:>6.1f} "
-                "{:>7.0f} {:>5.0f}% {:>6.1f} {:>8.0f}\n",
-                side == 0 ? "player" : "enemy", rt::EnumName(static_cast<EntityType>(kind)), one.units,
-                one.lived / units, share(one.walking), share(one.approaching), share(one.fighting), share(one.standing),
-                share(one.thrown), 100 * one.dead / (one.lived + one.dead), static_cast<float>(one.blows) / units,
-                one.damage / units, one.damage > 0 ? 100 * one.statueDamage / one.damage : 0.0f,
-                one.blows > 0 ? one.gold / static_cast<float>(one.blows) : 0.0f,
-                one.damage > 0 ? 1000 * one.gold / one.damage : 0.0f);
+            fmt::format_to(std::back_inserter(text),
+                           "{:<6} {:<8} {:>6} {:>6} {:>6.1f}  {:>4.0f}% {:>4.0f}% {:>4.0f}% {:>4.0f}% {:>4.0f}%  "
+                           "{:>4.0f}%  {:>6.1f} "
+                           "{:>7.0f} {:>5.0f}% {:>6.1f} {:>8.0f}\n",
+                           side == 0 ? "player" : "enemy", rt::EnumName(static_cast<EntityType>(kind)), one.units,
+                           one.died, one.lived / units, share(one.walking), share(one.approaching), share(one.fighting),
+                           share(one.standing), share(one.thrown), 100 * one.dead / (one.lived + one.dead),
+                           static_cast<float>(one.blows) / units, one.damage / units,
+                           one.damage > 0 ? 100 * one.statueDamage / one.damage : 0.0f,
+                           one.blows > 0 ? one.gold / static_cast<float>(one.blows) : 0.0f,
+                           one.damage > 0 ? 1000 * one.gold / one.damage : 0.0f);
         }
     }
     for (std::size_t side = 0; side < lives.orders.size(); ++side) {

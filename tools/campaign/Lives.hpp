@@ -20,6 +20,8 @@ namespace campaign {
 /// What the soldiers of one kind and side did over their lives, summed. Times are in seconds.
 struct KindLives {
     int units = 0;
+    /// Those of them who died before the end of the match.
+    int died = 0;
     /// From the moment each took the field to his death or the end of the match.
     float lived = 0;
     /// Walking with no target: marching, falling back, going to a slot.
