@@ -65,8 +65,9 @@ private:
     TaskTable tasks_;
     /// One per step of the script; empty until every task is bound.
     std::vector<State> states_;
-    /// The task of each step that is one, else null.
-    std::vector<const TaskTable::Entry*> bound_;
+    /// How to call the task of each step that is one, else empty: 32 bytes a step, in the script's order, so that
+    /// the tasks of one tick share few cache lines.
+    std::vector<TaskTable::Call> bound_;
     /// What each step's task keeps, which few tasks use.
     std::vector<std::any> data_;
     std::map<std::size_t, std::string> debugTexts_;
