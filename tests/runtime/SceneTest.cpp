@@ -164,5 +164,27 @@ TEST_F(SceneTest, CallbacksMayChangeOrDestroyTheirSignal) {
     EXPECT_THAT(Take(), ElementsAre());
 }
 
+// The list drops ended callbacks when it is full, and each name has to go on naming its own callback.
+TEST_F(SceneTest, ASubscriptionNamesItsCallbackAfterEndedOnesAreDropped) {
+    Signal<> signal;
+    auto owner = std::make_unique<Object>();
+    const auto record = [this](const char* name) { return [this, name] { lines.push_back(name); }; };
+    signal.Add(record("a"));
+    const Subscription b = signal.Add(*owner, record("b"));
+    const Subscription c = signal.Add(record("c"));
+    owner.reset();
+    const Subscription d = signal.Add(record("d"));
+    signal.Add(record("e"));  // The list is full when it comes, and drops "b".
+    signal.Add(record("f"));
+
+    signal.Remove(c);
+    signal.Remove(b);
+    signal();
+    EXPECT_THAT(Take(), ElementsAre("a", "d", "e", "f"));
+    signal.Remove(d);
+    signal.RunNewestFirst();
+    EXPECT_THAT(Take(), ElementsAre("f", "e", "a"));
+}
+
 }  // namespace
 }  // namespace rt
