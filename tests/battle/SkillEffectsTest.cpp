@@ -148,5 +148,17 @@ TEST_F(SkillEffectsTest, EverySkillDoesWhatItsDescriptionSays) {
     EXPECT_EQ(MeasureIncome(), *promisedIncome);
 }
 
+TEST_F(SkillEffectsTest, ALevelSavedBeyondASkillsHighestGivesTheHighest) {
+    // A save from before a skill's table was shortened may hold more levels than the skill now has.
+    SetPeacefulEnemy();
+    const Engine::DefaultSkillManager table;
+    const Engine::Skill& blade = table.GetEntitySkill(kSword)->Skills.at(1);
+    for (int raised = 0; raised < blade.Max + 3; ++raised) Resolve<UpgradeManager>().UpgradeSkill(kSword, 1);
+    StartLevel(30);
+    const auto [mine, theirs] = Pair(kSword);
+    EXPECT_NEAR(Measure(Promise::kDamage, kSword, *mine, *theirs),
+                static_cast<float>(blade.Max * blade.Elements.at(0).Amount), 1e-3);
+}
+
 }  // namespace
 }  // namespace Tolvane

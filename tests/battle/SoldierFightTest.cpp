@@ -1,6 +1,7 @@
 #include "battle/RoleTest.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "engine/collision/EncounterListener.hpp"
@@ -302,6 +303,22 @@ TEST_F(SoldierFightTest, AWizardSummonsUpToHisLimitAndReplacesTheFallen) {
     EXPECT_FALSE(wizard->IsSpawning) << "a summon that was cut short must not pin him down";
     EXPECT_TRUE(RunUntil([&] { return Units(kMinion).size() == 3; }));
     EXPECT_EQ(wizard->CurrentMinion, 3);
+}
+
+// His foe steps out of range while his strike is on its way: he turns to the next foe in the same moment, and the spell
+// must still leave his staff rather than be lost with its reload.
+TEST_F(SoldierFightTest, AWizardFinishesHisStrikeWhenHeTurnsToAnotherFoe) {
+    level->Attack();
+    const auto wizard = Add<Wizard>(kWizard, kAlly, rt::Vec3(27, 2));
+    wizard->MaxMinion = 0;
+    const std::array foes{AddTarget(kEnemy, {31, 2}), AddTarget(kEnemy, {32.5f, 2})};
+    ASSERT_TRUE(RunUntil([&] { return AnimationOf(*wizard) == kAttackRunning; }));
+    const auto& engagement = wizard->Get<Engagement>();
+    const rt::Ref<Entity> next = engagement.enemy == foes[0] ? foes[1] : foes[0];
+    engagement.enemy->GetNode().position.x = 45;
+    ASSERT_TRUE(RunUntil([&] { return engagement.enemy == next; }, 0.2f));
+    RunSeconds(1.5f);
+    EXPECT_GT(DamageOf(*next), 0);
 }
 
 TEST_F(SoldierFightTest, AGiantFellsEveryoneUnderHisClubAndKicksWhoeverIsAtHisFeet) {

@@ -124,6 +124,24 @@ TEST_F(SoldierOrdersTest, AttackersWithNothingToHitStayInFrontOfTheEnemyBase) {
     EXPECT_GT(sword->GetPosition().x, base - 5);
 }
 
+// The formation is laid out anew whenever a unit of the side comes or goes, as they do by the dozen late in a match; a
+// new slot must not undo an attacker's turn at the enemy's base and send him straight back into it, round and round.
+TEST_F(SoldierOrdersTest, AnAttackerTurnedRoundAtTheEnemyBaseKeepsToItWhileTheFormationChanges) {
+    level->EnemyStatue->KillMe();
+    level->Attack();
+    const auto sword = Add(kSword, kAlly, rt::Vec3(57, 2));
+    const auto& move = sword->Get<Move>();
+    ASSERT_TRUE(RunUntil([&] { return !move.IsFaceToForward(); }));
+    int turns = 0;
+    for (int step = 0; step < 180; ++step) {
+        if (step % 3 == 0) level->SetPosition();
+        const bool facedForward = move.IsFaceToForward();
+        RunFrames();
+        if (move.IsFaceToForward() != facedForward) ++turns;
+    }
+    EXPECT_LE(turns, 1);
+}
+
 TEST_F(SoldierOrdersTest, ASoldierIsDrawnWalkingRoundAStatueInHisLane) {
     const Entity& statue = *level->AllyStatue;
     const auto sword = Add(kSword, kAlly, statue.GetPosition() + rt::Vec3(5, 0));

@@ -122,8 +122,13 @@ bool RigAnimation::HadAnimation(ActionAnimation action) const {
     return skeletonAnimation->HasAnimation(GetAnimationName(action));
 }
 
+// A wizard's strike is a spell like his others and is only cast at its "hit" event: cut short by a fight that was
+// renewed in the meantime (his foe stepped out of range and he turned to the next), it was lost with its reload, and
+// he stood idle for a whole reload and more under the order to attack.
 bool RigAnimation::IsShouldNotSuspend(ActionAnimation action) const {
-    if (action == ActionAnimation::kThrown || GetEntity().Type == EntityType::kArcherTower) return false;
+    const EntityType type = GetEntity().Type;
+    if (action == ActionAnimation::kThrown || type == EntityType::kArcherTower) return false;
+    if (type == EntityType::kWizard && currentAnimation == ActionAnimation::kAttackRunning) return true;
     return ActionShouldNotSuspend(currentAnimation);
 }
 

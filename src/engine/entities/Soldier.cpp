@@ -84,9 +84,14 @@ bool Soldier::IsFight(const rt::TreeTask& task) const {
     return soldiering->State == SoldierState::kFight;
 }
 
+// Resetting the state is what walks a defender to his new slot. The slots concern nobody under the order to attack:
+// one who had turned round at the enemy's base (the defending state) forgot it, marched straight back into the base and
+// turned round again, round and round for as long as units came and went; one who was closing in forgot that too.
 void Soldier::MoveToDefensePosition(rt::Vec3 position) {
     DefensePosition = position;
-    if (soldiering && soldiering->State != SoldierState::kAttack) soldiering->State = SoldierState::kIdle;
+    if (!soldiering || soldiering->State == SoldierState::kAttack) return;
+    if (!IsSpecial && EntityManager && Get<CommonBehavior>().GetAttackCommand()) return;
+    soldiering->State = SoldierState::kIdle;
 }
 
 bool Soldier::FindNearestEnemy() {

@@ -1,5 +1,6 @@
 #include "engine/strategy/skill/DefaultSkillManager.hpp"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "engine/components/GoldSpawnable.hpp"
@@ -128,7 +129,9 @@ void DefaultSkillManager::BuildAllyList() {
     for (const auto& [type, levels] : ServiceLocator::Resolve<UpgradeManager>().GetSkills()) {
         const std::vector<Skill>& tree = GetTree(type);
         for (std::size_t position = 0; position < tree.size(); ++position) {
-            AddEffects(AllySkillList, type, tree[position], levels[position < levels.size() ? position : 0]);
+            // A save may hold more levels than a skill has since its table was shortened: it gets the highest.
+            const int level = levels[position < levels.size() ? position : 0];
+            AddEffects(AllySkillList, type, tree[position], std::min(level, tree[position].Max));
         }
     }
 }
