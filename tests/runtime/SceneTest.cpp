@@ -186,5 +186,34 @@ TEST_F(SceneTest, ASubscriptionNamesItsCallbackAfterEndedOnesAreDropped) {
     EXPECT_THAT(Take(), ElementsAre("f", "e", "a"));
 }
 
+// Callbacks that name, end and add others while the signal runs: the names follow their callbacks through the
+// tidying that waits for the run's end.
+TEST_F(SceneTest, NamesFollowCallbacksAddedAndEndedDuringARun) {
+    Signal<> signal;
+    Subscription second{};
+    std::vector<Subscription> added;
+    const auto record = [this](const char* name) { return [this, name] { lines.push_back(name); }; };
+    const Subscription first = signal.Add([&] {
+        lines.push_back("first");
+        signal.Remove(second);
+        for (const char* name : {"x", "y", "z", "w", "v"}) added.push_back(signal.Add(record(name)));
+        signal.Remove(added.front());  // Ended before it ever runs.
+    });
+    second = signal.Add(record("second"));
+    signal.Add(record("third"));
+    signal();
+    EXPECT_THAT(Take(), ElementsAre("first", "third"));
+
+    signal.Remove(first);
+    signal.Remove(added[2]);
+    signal();  // Ends with a tidy, which drops "first", "second", "x" and "z".
+    EXPECT_THAT(Take(), ElementsAre("third", "y", "w", "v"));
+    signal.Remove(added[3]);
+    signal.Remove(second);  // Already gone: names nothing now.
+    signal.Add(record("u"));
+    signal.RunNewestFirst();
+    EXPECT_THAT(Take(), ElementsAre("u", "v", "y", "third"));
+}
+
 }  // namespace
 }  // namespace rt
