@@ -164,5 +164,56 @@ TEST_F(SceneTest, CallbacksMayChangeOrDestroyTheirSignal) {
     EXPECT_THAT(Take(), ElementsAre());
 }
 
+// The list drops ended callbacks when it is full, and each name has to go on naming its own callback.
+TEST_F(SceneTest, ASubscriptionNamesItsCallbackAfterEndedOnesAreDropped) {
+    Signal<> signal;
+    auto owner = std::make_unique<Object>();
+    const auto record = [this](const char* name) { return [this, name] { lines.push_back(name); }; };
+    signal.Add(record("a"));
+    const Subscription b = signal.Add(*owner, record("b"));
+    const Subscription c = signal.Add(record("c"));
+    owner.reset();
+    const Subscription d = signal.Add(record("d"));
+    signal.Add(record("e"));  // The list is full when it comes, and drops "b".
+    signal.Add(record("f"));
+
+    signal.Remove(c);
+    signal.Remove(b);
+    signal();
+    EXPECT_THAT(Take(), ElementsAre("a", "d", "e", "f"));
+    signal.Remove(d);
+    signal.RunNewestFirst();
+    EXPECT_THAT(Take(), ElementsAre("f", "e", "a"));
+}
+
+// Callbacks that name, end and add others while the signal runs: the names follow their callbacks through the
+// tidying that waits for the run's end.
+TEST_F(SceneTest, NamesFollowCallbacksAddedAndEndedDuringARun) {
+    Signal<> signal;
+    Subscription second{};
+    std::vector<Subscription> added;
+    const auto record = [this](const char* name) { return [this, name] { lines.push_back(name); }; };
+    const Subscription first = signal.Add([&] {
+        lines.push_back("first");
+        signal.Remove(second);
+        for (const char* name : {"x", "y", "z", "w", "v"}) added.push_back(signal.Add(record(name)));
+        signal.Remove(added.front());  // Ended before it ever runs.
+    });
+    second = signal.Add(record("second"));
+    signal.Add(record("third"));
+    signal();
+    EXPECT_THAT(Take(), ElementsAre("first", "third"));
+
+    signal.Remove(first);
+    signal.Remove(added[2]);
+    signal();  // Ends with a tidy, which drops "first", "second", "x" and "z".
+    EXPECT_THAT(Take(), ElementsAre("third", "y", "w", "v"));
+    signal.Remove(added[3]);
+    signal.Remove(second);  // Already gone: names nothing now.
+    signal.Add(record("u"));
+    signal.RunNewestFirst();
+    EXPECT_THAT(Take(), ElementsAre("u", "v", "y", "third"));
+}
+
 }  // namespace
 }  // namespace rt

@@ -84,6 +84,33 @@ TEST_F(TaskTest, ARoutineFollowsTheTimeScaleAndEndsWithDeactivation) {
     EXPECT_EQ(worker.ticks, 2);
 }
 
+// The owner of a component's routines is made only when the first starts: deactivating before then, and ending
+// routines later, must treat the routines started afterwards the same way.
+TEST_F(TaskTest, RoutinesStartedAfterAnEarlierDeactivationStillEndWithTheNextOne) {
+    Worker& worker = SceneRoot().AddChild("Worker").Add<Worker>();
+    worker.GetNode().SetActive(false);
+    worker.GetNode().SetActive(true);
+    const Routine first = worker.TickEverySecond();
+    RunSeconds(1);
+    EXPECT_EQ(worker.ticks, 1);
+
+    worker.SetEnabled(false);  // Only deactivation ends routines.
+    RunSeconds(1);
+    EXPECT_EQ(worker.ticks, 2);
+    worker.SetEnabled(true);
+
+    worker.GetNode().SetActive(false);
+    worker.GetNode().SetActive(true);
+    EXPECT_FALSE(first.IsRunning());
+    const Routine second = worker.TickEverySecond();
+    RunSeconds(1);
+    EXPECT_EQ(worker.ticks, 3);
+
+    worker.DestroyComponent();
+    RunFrames();
+    EXPECT_FALSE(second.IsRunning());
+}
+
 TEST_F(TaskTest, DelayedCallsRepeatUntilCancelledAndLeaveARecycledObject) {
     Node& node = SceneRoot().AddChild("Pooled");
     int repeats = 0;

@@ -70,6 +70,22 @@ TEST_F(TweenTest, KilledAndOrphanedTweensDoNotComplete) {
     EXPECT_EQ(orphaned.GetStatus(), TaskStatus::Cancelled);
 }
 
+// The player keeps a tween while it plays, and one that has stopped only until the task awaiting it learns how.
+TEST_F(TweenTest, AnAwaitedTweenAnswersHowItEnded) {
+    const Tween finished = tween::After(0.5f, Note('f'));
+    const Task<> finishing = finished.WhenComplete();
+    const Tween killed = tween::After(1, Note('k'));
+    const Task<> killing = killed.WhenComplete();
+    RunSeconds(0.75f);
+    EXPECT_EQ(finishing.GetStatus(), TaskStatus::Succeeded);
+    EXPECT_FALSE(killing.IsDone());
+    killed.Kill();
+    RunFrames();
+    EXPECT_EQ(killing.GetStatus(), TaskStatus::Cancelled);
+    EXPECT_EQ(finished.WhenComplete().GetStatus(), TaskStatus::Succeeded);
+    EXPECT_EQ(notes, "f");
+}
+
 TEST_F(TweenTest, APathIsWalkedAtAnEvenPace) {
     tween::FollowPath(node, {{1, 0}, {1, 0}, {1, 3}}, 1, tween::PathShape::Straight).Eased(Ease::Linear);
     RunSeconds(0.5f);

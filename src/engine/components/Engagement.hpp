@@ -15,11 +15,21 @@ bool RollThrow(int hitNumber);
 /// finding it, walking up to it, opening the fight, striking, and stopping.
 class Engagement final : public EntityComponent {
 public:
+    // What an approach reads in every step comes first, its callback last.
     rt::Ref<Entity> enemy;
-    /// Runs when an approach reaches its target. Set once, since an approach is renewed in every step.
-    rt::Action onArrival;
     /// The fight is to end with the attack that is under way.
     bool WillStopFighting = false;
+
+private:
+    /// The target that `sideStep_` was chosen for, and how far across the lanes from it the approach aims.
+    rt::Ref<Entity> aimedAt_;
+    float sideStep_ = 0;
+    bool engaged_ = false;
+    rt::TreeTask prepareFightTask;
+
+public:
+    /// Runs when an approach reaches its target. Set once, since an approach is renewed in every step.
+    rt::Action onArrival;
 
     bool HasLiveTarget() const { return IsLiving(enemy); }
     /// Alive, and not out of the battle behind its base.
@@ -65,12 +75,6 @@ public:
 private:
     float ChooseSideStep() const;
     rt::Vec3 GetAimPoint() const;
-
-    rt::TreeTask prepareFightTask;
-    /// The target that `sideStep_` was chosen for, and how far across the lanes from it the approach aims.
-    rt::Ref<Entity> aimedAt_;
-    float sideStep_ = 0;
-    bool engaged_ = false;
 };
 
 }  // namespace Tolvane::Engine

@@ -8,6 +8,13 @@ class HealthBar;
 
 /// The hit points of a unit or statue, shown by a bar and, over enemies, by floating numbers.
 class Health final : public EntityComponent {
+private:
+    /// First, beside the maximum: what the steps read of every unit's health.
+    float _takenDamage = 0;
+    float _timeHideBarProgress = 0;
+    bool incapacitated_ = false;
+    bool showBar_ = false;
+
 public:
     static constexpr float TimeToHideBar = 2;
 
@@ -48,12 +55,7 @@ private:
     void Begin();
 
     rt::Ref<HealthBar> bar;
-    float _takenDamage = 0;
-    bool incapacitated_ = false;
     rt::Action _incapacitatedCallback;
-
-    bool showBar_ = false;
-    float _timeHideBarProgress = 0;
     int _soundLabel = 0;
 
     rt::Ref<rt::Node> _lastDameText;

@@ -94,12 +94,12 @@ private:
     float destinateY = 0;
     float attackY = kNoLane;
 
+    // Every step reads both flags, so they lie with the others; their callbacks are read only at the end.
     bool isMoveToDestination = false;
-    rt::Vec3 destinationPosition;
-    rt::Action destinationCallback;
-
     bool isThrown = false;
+    rt::Vec3 destinationPosition;
     rt::Vec3 thrownTarget;
+    rt::Action destinationCallback;
     rt::Action thrownCallback;
 };
 

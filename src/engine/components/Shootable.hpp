@@ -16,6 +16,7 @@ class IControlManager;
 /// An entity's attack and defence values, its weapon, and the booster effects that it has taken on.
 class Shootable final : public EntityComponent {
 public:
+    // What every step reads, from the weapon to the manager of boosters, comes first; the tables of modifiers after.
     std::unique_ptr<IWeapon> Weapon;
     rt::Ref<Entity> EnemyTarget;
 
@@ -29,20 +30,25 @@ public:
     float ChargeAmount = 0;
     float SkillDamage = 0;
     float BoostDamage = 1;
-    std::map<std::string, float> DamageStats;
-    /// A projectile's damage as its shooter rolled it; no modifier applies to it again.
-    std::optional<float> carriedDamage;
-
-    // Chances in percent to block a blow, which add up.
-    int DefensePercent = 0;
-    int SkillDefense = 0;
-    int BoostDefense = 0;
-    std::map<std::string, int> DefenseStats;
 
     bool BoosterSpeedEnable = false;
     bool BoosterDamageEnable = false;
     bool BoosterDefenseEnable = false;
     bool BoosterLaserEnable = false;
+
+    // Chances in percent to block a blow, which add up.
+    int DefensePercent = 0;
+    int SkillDefense = 0;
+    int BoostDefense = 0;
+
+private:
+    rt::Ref<IControlManager> controlManager;
+
+public:
+    std::map<std::string, float> DamageStats;
+    std::map<std::string, int> DefenseStats;
+    /// A projectile's damage as its shooter rolled it; no modifier applies to it again.
+    std::optional<float> carriedDamage;
 
     Shootable& SetWeapon(std::unique_ptr<IWeapon> weapon);
     /// Tells where projectiles start.
@@ -72,7 +78,6 @@ private:
     int GetBoosterAmount(IDBooster effect) const;
 
     rt::Callback<rt::Vec3()> shootPositionCallback;
-    rt::Ref<IControlManager> controlManager;
     float customDamage = 0;
 };
 

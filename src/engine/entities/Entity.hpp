@@ -27,8 +27,9 @@ struct IndexTree {
 /// Aligned to a cache line, so that what other units ask of it most lies in one: the line after the component's.
 class alignas(64) Entity : public rt::Component {
 private:
-    /// First, beside whether it lives: its answers for its side and its movement, which other units ask about most.
-    mutable ComponentLookup<FactionComponent, Move> lookup_;
+    /// First in its own cache line, beside whether it lives: its answers for its side and its movement, which other
+    /// units ask about most.
+    alignas(64) mutable ComponentLookup<FactionComponent, Move> lookup_;
 
 public:
     explicit Entity(EntityType type = EntityType::kUnknown) : Type(type) {}

@@ -12,6 +12,14 @@ namespace Tolvane::Engine {
 
 /// What every `ComponentLookup` shares: the slots of the classes that are asked for.
 class ComponentSlots {
+public:
+    /// Gives `T...` the next slots, in this order. Called at start-up, before any look-up asks, for the classes that
+    /// every step asks about, so that their answers share a cache line.
+    template <typename... T>
+    static void PlaceFirst() {
+        (SlotOf<T>(), ...);
+    }
+
 protected:
     /// Every class that is asked for gets the next slot, the same in every lookup. A unit asks for a few dozen.
     static std::size_t NextSlot();

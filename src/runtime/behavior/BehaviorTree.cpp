@@ -14,10 +14,10 @@ using Kind = TreeScript::Kind;
 void BehaviorTree::OnWake() {
     for (TaskProvider* provider : GetNode().FindAll<TaskProvider>()) provider->DeclareTasks(tasks_);
 
-    std::vector<const TaskTable::Entry*> bound(script_->steps.size());
+    std::vector<TaskTable::Call> bound(script_->steps.size());
     for (std::size_t index = 0; index < bound.size(); ++index) {
         const TreeScript::Step& step = script_->steps[index];
-        if (step.kind == Kind::kTask) bound[index] = &FindTask(step);
+        if (step.kind == Kind::kTask) bound[index] = FindTask(step).call;
     }
     bound_ = std::move(bound);
     data_.assign(bound_.size(), {});
@@ -95,9 +95,9 @@ TreeStatus BehaviorTree::RunTask(std::size_t index) {
     state.status = kRunning;
 
     const TreeTask handle(*this, index, state.run);
-    const TaskTable::Entry& task = *bound_[index];
-    if (task.test) return task.Test(handle) ? kSucceeded : kFailed;
-    task.Act(handle, script_->steps[index].arguments);
+    using enum TaskTable::Call::Outcome;
+    const TaskTable::Call::Outcome outcome = bound_[index](handle, script_->steps[index].arguments);
+    if (outcome != kActed) return outcome == kTrue ? kSucceeded : kFailed;
     return state.status == kReady ? kFailed : state.status;  // Ready again if the task reset its own tree.
 }
 

@@ -61,12 +61,14 @@ private:
     TreeStatus RunParallel(std::size_t index);
     void Interrupt(std::size_t index);
 
+    // What a tick reads comes first; the table of tasks is read only while they are bound.
     std::shared_ptr<const TreeScript> script_;
-    TaskTable tasks_;
     /// One per step of the script; empty until every task is bound.
     std::vector<State> states_;
-    /// The task of each step that is one, else null.
-    std::vector<const TaskTable::Entry*> bound_;
+    /// How to call the task of each step that is one, else empty: 32 bytes a step, in the script's order, so that
+    /// the tasks of one tick share few cache lines.
+    std::vector<TaskTable::Call> bound_;
+    TaskTable tasks_;
     /// What each step's task keeps, which few tasks use.
     std::vector<std::any> data_;
     std::map<std::size_t, std::string> debugTexts_;

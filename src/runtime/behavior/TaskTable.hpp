@@ -18,19 +18,28 @@ namespace rt {
 /// arguments, and must outlive the table (a literal does).
 class TaskTable {
 public:
-    /// Exactly one of `test` and `act` is set. The object and its member are kept in the entry itself, so that a
-    /// tick reads no other block of memory to reach the component.
+    /// How a tree calls one task: the object and its member are kept here, so that a tick reads no other block of
+    /// memory to reach the component, and a tree keeps a copy for each of its steps, side by side in its own order,
+    /// two to a cache line.
+    struct alignas(32) Call {
+        /// A condition's answer, or that an action was called.
+        enum class Outcome : unsigned char { kFalse, kTrue, kActed };
+
+        Outcome (*run)(const Call& call, const TreeTask& task, std::span<const float> numbers) = nullptr;
+        void* object = nullptr;
+        /// A member pointer, of the type that `run` knows.
+        alignas(void*) std::array<std::byte, 2 * sizeof(void*)> member{};
+
+        Outcome operator()(const TreeTask& task, std::span<const float> numbers) const {
+            return run(*this, task, numbers);
+        }
+    };
+    static_assert(sizeof(Call) == 32);
+
     struct Entry {
         std::string_view name;
         std::size_t arity = 0;
-        bool (*test)(const Entry& entry, const TreeTask& task) = nullptr;
-        void (*act)(const Entry& entry, const TreeTask& task, std::span<const float> numbers) = nullptr;
-        void* object = nullptr;
-        /// A member pointer, of the type that `test` or `act` knows.
-        alignas(void*) std::array<std::byte, 2 * sizeof(void*)> member{};
-
-        bool Test(const TreeTask& task) const { return test(*this, task); }
-        void Act(const TreeTask& task, std::span<const float> numbers) const { act(*this, task, numbers); }
+        Call call;
     };
 
     /// A task that ends at once. `test` is a `bool` field of `object` or a member function that answers one, with
@@ -38,32 +47,35 @@ public:
     template <typename T, typename Test>
         requires std::is_member_pointer_v<Test>
     void AddCondition(std::string_view name, T& object, Test test) {
-        Entry entry{.name = name, .arity = 0, .object = &object, .member = Store(test)};
-        entry.test = [](const Entry& self, [[maybe_unused]] const TreeTask& task) -> bool {
+        Call call{.object = &object, .member = Store(test)};
+        call.run = [](const Call& self, [[maybe_unused]] const TreeTask& task, std::span<const float>) {
             T& target = *static_cast<T*>(self.object);
             const Test member = Load<Test>(self);
+            bool answer = false;
             if constexpr (std::is_invocable_v<Test, T&>) {
-                return std::invoke(member, target);
+                answer = std::invoke(member, target);
             } else {
-                return std::invoke(member, target, task);
+                answer = std::invoke(member, target, task);
             }
+            return answer ? Call::Outcome::kTrue : Call::Outcome::kFalse;
         };
-        entries_.push_back(entry);
+        entries_.push_back({.name = name, .arity = 0, .call = call});
     }
 
     /// A task that is called in every tick until its handle is completed. The script supplies the numbers.
     template <typename T, typename Base, typename... Numbers>
     void AddAction(std::string_view name, T& object, void (Base::*action)(const TreeTask&, Numbers...)) {
         using Action = void (Base::*)(const TreeTask&, Numbers...);
-        Entry entry{.name = name, .arity = sizeof...(Numbers), .object = &object, .member = Store(action)};
-        entry.act = [](const Entry& self, const TreeTask& task, std::span<const float> numbers) {
+        Call call{.object = &object, .member = Store(action)};
+        call.run = [](const Call& self, const TreeTask& task, std::span<const float> numbers) {
             T& target = *static_cast<T*>(self.object);
             const Action member = Load<Action>(self);
             [&]<std::size_t... Index>(std::index_sequence<Index...>) {
                 (target.*member)(task, static_cast<Numbers>(numbers[Index])...);
             }(std::index_sequence_for<Numbers...>());
+            return Call::Outcome::kActed;
         };
-        entries_.push_back(entry);
+        entries_.push_back({.name = name, .arity = sizeof...(Numbers), .call = call});
     }
 
     std::span<const Entry> GetEntries() const { return entries_; }
@@ -71,16 +83,16 @@ public:
 private:
     template <typename Member>
     static std::array<std::byte, 2 * sizeof(void*)> Store(Member member) {
-        static_assert(sizeof(Member) <= sizeof(Entry::member) && std::is_trivially_copyable_v<Member>);
+        static_assert(sizeof(Member) <= sizeof(Call::member) && std::is_trivially_copyable_v<Member>);
         std::array<std::byte, 2 * sizeof(void*)> bytes{};
         std::memcpy(bytes.data(), &member, sizeof(Member));
         return bytes;
     }
 
     template <typename Member>
-    static Member Load(const Entry& entry) {
+    static Member Load(const Call& call) {
         Member member;
-        std::memcpy(&member, entry.member.data(), sizeof(Member));
+        std::memcpy(&member, call.member.data(), sizeof(Member));
         return member;
     }
 

@@ -37,67 +37,78 @@ public:
 
     Subscription Add(Handler handler) {
         if (!list_) list_ = std::make_shared<List>();
-        if (list_->entries.size() == list_->entries.capacity()) list_->Tidy();
+        if (list_->handlers.size() == list_->handlers.capacity()) list_->Tidy();
         const auto id = static_cast<Subscription>(++list_->lastId);
-        list_->entries.push_back({id, std::move(handler)});
+        list_->handlers.push_back(std::move(handler));
+        list_->ids.push_back(id);
         return id;
     }
 
     void Remove(Subscription id) {
-        RemoveIf([id](const Entry& entry) { return entry.id == id; });
+        if (!list_) return;
+        const auto found = std::find(list_->ids.begin(), list_->ids.end(), id);
+        if (found != list_->ids.end()) list_->handlers[static_cast<std::size_t>(found - list_->ids.begin())] = nullptr;
     }
     void RemoveAllOf(const Object& owner) {
-        RemoveIf([&owner](const Entry& entry) { return entry.handler.GetOwner().Is(owner); });
+        RemoveIf([&owner](const Handler& handler) { return handler.GetOwner().Is(owner); });
     }
     void Clear() {
-        RemoveIf([](const Entry&) { return true; });
+        RemoveIf([](const Handler&) { return true; });
     }
 
-    bool IsEmpty() const { return !list_ || std::none_of(list_->entries.begin(), list_->entries.end(), IsLive); }
+    bool IsEmpty() const { return !list_ || std::none_of(list_->handlers.begin(), list_->handlers.end(), IsLive); }
 
     /// Runs the callbacks in the order in which they were added.
     void operator()(Args... arguments) const { Run(false, arguments...); }
     void RunNewestFirst(Args... arguments) const { Run(true, arguments...); }
 
 private:
-    struct Entry {
-        Subscription id;
-        Handler handler;
-    };
-
+    /// The callbacks apart from their names, which only `Remove` reads: a run walks the callbacks alone.
     struct List {
-        std::vector<Entry> entries;
+        std::vector<Handler> handlers;
+        std::vector<Subscription> ids;
         std::uint32_t lastId = 0;
         int runs = 0;
 
         void Tidy() {
-            if (runs == 0) std::erase_if(entries, [](const Entry& entry) { return !IsLive(entry); });
+            if (runs != 0) return;
+            std::size_t kept = 0;
+            for (std::size_t index = 0; index < handlers.size(); ++index) {
+                if (!IsLive(handlers[index])) continue;
+                if (kept != index) {
+                    handlers[kept] = std::move(handlers[index]);
+                    ids[kept] = ids[index];
+                }
+                ++kept;
+            }
+            handlers.resize(kept);
+            ids.resize(kept);
         }
     };
 
-    static bool IsLive(const Entry& entry) { return static_cast<bool>(entry.handler); }
+    static bool IsLive(const Handler& handler) { return static_cast<bool>(handler); }
 
     template <typename Predicate>
     void RemoveIf(Predicate matches) {
         if (!list_) return;
-        for (Entry& entry : list_->entries) {
-            if (matches(entry)) entry.handler = nullptr;
+        for (Handler& handler : list_->handlers) {
+            if (matches(handler)) handler = nullptr;
         }
     }
 
     void Run(bool newestFirst, Args&... arguments) const {
         if (!list_) return;
         const std::shared_ptr<List> list = list_;
-        const std::size_t count = list->entries.size();
+        const std::size_t count = list->handlers.size();
         bool sawEnded = false;
         ++list->runs;
         for (std::size_t step = 0; step < count; ++step) {
             const std::size_t index = newestFirst ? count - 1 - step : step;
-            sawEnded |= !IsLive(list->entries[index]);
+            sawEnded |= !IsLive(list->handlers[index]);
             try {
-                list->entries[index].handler(arguments...);
+                list->handlers[index](arguments...);
             } catch (...) {
-                ReportFault(list->entries[index].handler.GetOwner(), std::current_exception());
+                ReportFault(list->handlers[index].GetOwner(), std::current_exception());
             }
         }
         --list->runs;

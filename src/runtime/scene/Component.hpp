@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "runtime/core/Ref.hpp"
@@ -24,8 +25,13 @@ public:
     void DestroyComponent();
 
     /// Ends this component's `Routine`s, as deactivating its node does.
-    void StopRoutines() const { routines_.CancelTimers(); }
-    Owner GetRoutineOwner() const { return routines_; }
+    void StopRoutines() const {
+        if (routines_) routines_->CancelTimers();
+    }
+    Owner GetRoutineOwner() const {
+        if (!routines_) routines_ = std::make_unique<Object>();
+        return *routines_;
+    }
 
     std::string Describe() const override;
 
@@ -54,7 +60,9 @@ private:
     void Retire();
 
     Node* node_ = nullptr;
-    Object routines_;
+    /// Made when the first routine starts: most components have none, and a step reads the line that it would
+    /// fill, which the fields of the component's own class share instead.
+    mutable std::unique_ptr<Object> routines_;
     bool enabled_ = true;
     bool woken_ = false;
     bool running_ = false;

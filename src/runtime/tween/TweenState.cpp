@@ -32,9 +32,11 @@ private:
             }
             if (!tween.IsPlaying() && tween.completion) tween.completion->Cancel();
         }
+        // A playing tween stays without a look at whether its end is awaited, which lies in another cache line.
         std::erase_if(tweens, [](const auto& tween) {
-            const bool isAwaited = tween->completion && !tween->completion->IsDone();
-            return tween->inSequence || (!tween->IsPlaying() && !isAwaited);
+            if (tween->inSequence) return true;
+            if (tween->IsPlaying()) return false;
+            return !(tween->completion && !tween->completion->IsDone());
         });
     }
 };

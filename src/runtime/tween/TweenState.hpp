@@ -6,8 +6,10 @@
 
 namespace rt::detail {
 
-/// One tween or sequence: what it changes, and where on its timeline it is.
-class TweenState {
+/// One tween or sequence: what it changes, and where on its timeline it is. A frame reads the first cache line of
+/// every tween, and of the members of a sequence, before it knows whether there is more to do: what it reads there
+/// lies together, and the block is aligned so that the line stays whole.
+class alignas(64) TweenState {
 public:
     struct Step {
         float start;
@@ -15,24 +17,31 @@ public:
     };
 
     Owner owner;
-    TimeBase base = TimeBase::Scaled;
-    Ease ease = Ease::OutQuad;
+    double elapsed = 0;
     float delay = 0;
     float duration = 0;
     int loops = 1;
+    TimeBase base = TimeBase::Scaled;
     Loop loopMode = Loop::Restart;
-    std::function<void()> begin;
-    std::function<void(float)> apply;
-    Signal<> completed;
-    std::optional<TaskSource<>> completion;
+    Ease ease = Ease::OutQuad;
+    bool inSequence = false;
+    bool over = false;
 
+private:
+    bool begun_ = false;
+    bool reached_ = false;
+    bool atEnd_ = false;
+    int loop_ = 0;
+
+public:
+    std::function<void(float)> apply;
     /// The members of a sequence, by starting time.
     std::vector<Step> steps;
     float lastStepStart = 0;
 
-    double elapsed = 0;
-    bool inSequence = false;
-    bool over = false;
+    std::function<void()> begin;
+    Signal<> completed;
+    std::optional<TaskSource<>> completion;
 
     bool IsPlaying() const { return !over && owner.KeepsTimers(); }
 
@@ -45,11 +54,6 @@ public:
 private:
     void ShowLoop(int index, double time);
     void Rewind();
-
-    bool begun_ = false;
-    bool reached_ = false;
-    bool atEnd_ = false;
-    int loop_ = 0;
 };
 
 /// Starts playing a new tween in the default time base.
