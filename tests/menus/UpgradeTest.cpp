@@ -275,15 +275,15 @@ TEST_F(UpgradeTest, ASkillAtItsHighestLevelCannotBeBought) {
 
 TEST_F(UpgradeTest, TextsOfTheChosenSkillHoldTheirNumbers) {
     DialogUpgrade& screen = OpenUpgrades();
-    EXPECT_EQ(screen.GetBonus(EntityType::kSword, 0).Resolve(), " +90\n +2%");
+    EXPECT_EQ(screen.GetBonus(EntityType::kSword, 0).Resolve(), " +180\n +6%");
     EXPECT_EQ(screen.GetBonus(EntityType::kMiner, 1).Resolve(), " +10%");
     EXPECT_EQ(screen.GetBonus(EntityType::kSword, 2).Resolve(), " -100ms");
     // Before its first level a skill tells what that level brings.
     EXPECT_EQ(screen.GetDescription(EntityType::kSword, 0).Resolve(),
-              rt::Localize("upgrade_first_level", rt::Localize("skill_sword_helmet_description", 90, 2)).Resolve());
+              rt::Localize("upgrade_first_level", rt::Localize("skill_sword_helmet_description", 180, 6)).Resolve());
     Raise(EntityType::kSword, 0, 2);
     EXPECT_EQ(screen.GetDescription(EntityType::kSword, 0).Resolve(),
-              rt::Localize("skill_sword_helmet_description", 180, 4).Resolve());
+              rt::Localize("skill_sword_helmet_description", 360, 12).Resolve());
 
     for (const EntityType type : DialogUpgrade::CardTypes()) {
         const auto count = Card(screen, type).buttons.size();

@@ -46,9 +46,10 @@ TEST(Campaign, EveryPlayerBringsEveryModeToAnEnd) {
             EXPECT_EQ(result.figures.ownStatue, 0);
             EXPECT_EQ(result.figures.unitsLost, 0);
         }
-        // Whoever fights loses soldiers, and only the statue's income comes in without miners.
+        // Whoever attacks loses soldiers (on a defense level the towers may hold the waves without a loss), and only
+        // the statue's income comes in without miners.
         if (plans[i].style == Style::kSteady) {
-            EXPECT_GT(result.figures.unitsLost, 0);
+            if (result.mode != LevelMode::kDefense) EXPECT_GT(result.figures.unitsLost, 0);
             EXPECT_GT(result.figures.goldEarned, results[i - 2 * cases.size()].figures.goldEarned);
         }
         if (result.outcome == Outcome::kWin) EXPECT_GT(result.figures.ownStatue, 0);
