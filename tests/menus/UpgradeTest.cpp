@@ -140,10 +140,10 @@ TEST_F(UpgradeTest, PressesShortOfCoinsPayNothingYetCountTowardsTheTapConversion
 }
 
 TEST_F(UpgradeTest, TheWayToSkipFollowsTheTimeLeft) {
-    Raise(EntityType::kArcher, 0, 9);
+    Raise(EntityType::kArcher, 1, 9);
     DialogUpgrade& screen = OpenUpgrades();
     Wallet().SetCoins(100000);
-    screen.OnSkillClicked(EntityType::kArcher, 0, {});
+    screen.OnSkillClicked(EntityType::kArcher, 1, {});
     screen.OnUpgradeButtonClicked();
     UpgradeControl& queue = *screen.upgradeControl;
     EXPECT_TRUE(IsShown(queue.skipByGemsPanel));
@@ -151,23 +151,23 @@ TEST_F(UpgradeTest, TheWayToSkipFollowsTheTimeLeft) {
 
     // The chosen skill shows a second more than is left.
     rt::GetClock().SkipWallClock(20 * 60 - 629);
-    screen.OnSkillClicked(EntityType::kArcher, 0, {});
+    screen.OnSkillClicked(EntityType::kArcher, 1, {});
     EXPECT_EQ(queue.GetGemsSkipCost(), 10);
     EXPECT_EQ(TextOf("Time", queue.timingPanel->GetNode()), "10:30s");
 
     rt::GetClock().SkipWallClock(30);
-    screen.OnSkillClicked(EntityType::kArcher, 0, {});
+    screen.OnSkillClicked(EntityType::kArcher, 1, {});
     EXPECT_TRUE(IsShown(queue.skipByAdsPanel));
     EXPECT_FALSE(IsShown(queue.skipByGemsPanel));
 
     // Gems are not enough: a notice, and nothing changes.
     Wallet().SetGems(5);
     rt::GetClock().SkipWallClock(-60);
-    screen.OnSkillClicked(EntityType::kArcher, 0, {});
+    screen.OnSkillClicked(EntityType::kArcher, 1, {});
     queue.OnSkipByGemButtonClick();
     RunSeconds(0.5f);
     EXPECT_EQ(Wallet().GetGems(), 5);
-    EXPECT_EQ(LevelOf(EntityType::kArcher, 0), 9);
+    EXPECT_EQ(LevelOf(EntityType::kArcher, 1), 9);
     EXPECT_NE(FindVisible("DialogNotEnough"), nullptr);
 }
 

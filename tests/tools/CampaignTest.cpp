@@ -71,7 +71,7 @@ TEST(Campaign, AThrownSoldierIsWatchedOverTheLaneHeLandsOn) {
 
 // The soldiers lost are the deaths of every kind, a wizard's minions among them.
 TEST(Campaign, EveryDeathIsCountedUnderItsKind) {
-    const std::vector<MatchResult> results = Play({{.level = 25, .seed = 2}});
+    const std::vector<MatchResult> results = Play({{.level = 24, .seed = 1}});
     ASSERT_EQ(results.size(), 1u);
     const auto& player = results[0].lives.sides[0];
     int died = 0;
