@@ -1,0 +1,239 @@
+#include "runtime/core/Arena.hpp"
+
+#include <sys/mman.h>
+
+#include <array>
+#include <atomic>
+#include <cstdint>
+#include <cstdlib>
+#include <mutex>
+#include <new>
+#include <type_traits>
+
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define TOLVANE_ADDRESS_SANITIZER 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__)
+#define TOLVANE_ADDRESS_SANITIZER 1
+#endif
+
+namespace rt {
+
+#ifdef TOLVANE_ADDRESS_SANITIZER
+// The sanitizer's own heap serves every block, so that its quarantine and leak check see them all.
+ArenaScope::ArenaScope() = default;
+ArenaScope::~ArenaScope() = default;
+bool ArenaScope::Holds(const void* /*block*/) { return false; }
+#else
+namespace {
+
+/// Every block is a whole number of these, and starts on one.
+constexpr std::size_t kGranule = 16;
+constexpr std::size_t kClasses = ArenaScope::kLargestBlock / kGranule + 1;
+/// The most that a block asked for with a larger alignment than the heap's own can have; a larger one comes from
+/// the heap.
+constexpr std::size_t kLine = 64;
+/// Reserved at the first scope, and given pages by the system only as they are first written.
+constexpr std::size_t kRegionBytes = std::size_t{512} << 20;
+
+static_assert(ArenaScope::kLargestBlock % kGranule == 0 && kClasses <= 256);
+
+constinit thread_local int scopeDepth = 0;
+
+class Region {
+public:
+    bool Holds(const void* block) const {
+        const auto* start = base_.load(std::memory_order_acquire);
+        const auto* at = static_cast<const std::byte*>(block);
+        return start && at >= start && at < start + kRegionBytes;
+    }
+
+    void Reserve() {
+        const std::scoped_lock lock(mutex_);
+        if (base_.load(std::memory_order_relaxed) || failed_) return;
+        void* classes = Map(kRegionBytes / kGranule);
+        void* blocks = classes ? Map(kRegionBytes) : nullptr;
+        if (!blocks) {
+            if (classes) munmap(classes, kRegionBytes / kGranule);
+            failed_ = true;
+            return;
+        }
+        // Large pages where the system grants them: a pass over many objects then also finds their addresses in
+        // few entries of the processor's table of pages.
+        madvise(blocks, kRegionBytes, MADV_HUGEPAGE);
+        classes_ = static_cast<std::uint8_t*>(classes);
+        top_ = static_cast<std::byte*>(blocks);
+        base_.store(top_, std::memory_order_release);
+    }
+
+    /// Null when the block does not fit a class or the region is full or missing.
+    void* Take(std::size_t size, std::size_t alignment) {
+        if (size > ArenaScope::kLargestBlock || alignment > kLine) return nullptr;
+        const std::size_t granules = size == 0 ? 1 : (size + kGranule - 1) / kGranule;
+        const bool onLine = alignment > kGranule;
+
+        const std::scoped_lock lock(mutex_);
+        std::byte* const start = base_.load(std::memory_order_relaxed);
+        if (!start) return nullptr;
+        // A block that happens to start a line serves either kind of request.
+        if (void* reused = Pop(freeOnLine_[granules])) return reused;
+        if (!onLine) {
+            if (void* reused = Pop(free_[granules])) return reused;
+        }
+
+        const auto offset = static_cast<std::size_t>(top_ - start);
+        const std::size_t aligned = onLine ? (offset + kLine - 1) / kLine * kLine : offset;
+        if (aligned + granules * kGranule > kRegionBytes) return nullptr;
+        classes_[aligned / kGranule] = static_cast<std::uint8_t>(granules);
+        std::byte* const block = start + aligned;
+        top_ = block + granules * kGranule;
+        return block;
+    }
+
+    void Give(void* block) {
+        const std::scoped_lock lock(mutex_);
+        const auto offset = static_cast<std::size_t>(static_cast<std::byte*>(block) - base_.load());
+        auto* freed = static_cast<FreeBlock*>(block);
+        FreeBlock*& head = (offset % kLine == 0 ? freeOnLine_ : free_)[classes_[offset / kGranule]];
+        freed->next = head;
+        head = freed;
+    }
+
+private:
+    struct FreeBlock {
+        FreeBlock* next;
+    };
+
+    static void* Map(std::size_t bytes) {
+        void* mapped = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+        return mapped == MAP_FAILED ? nullptr : mapped;
+    }
+
+    static void* Pop(FreeBlock*& head) {
+        FreeBlock* block = head;
+        if (block) head = block->next;
+        return block;
+    }
+
+    std::atomic<std::byte*> base_{nullptr};
+    std::byte* top_ = nullptr;
+    /// For each granule that starts a block, the block's size in granules: a block is freed without its size.
+    std::uint8_t* classes_ = nullptr;
+    /// By size in granules, newest first; those that start a cache line apart from the others.
+    std::array<FreeBlock*, kClasses> free_{};
+    std::array<FreeBlock*, kClasses> freeOnLine_{};
+    bool failed_ = false;
+    std::mutex mutex_;
+};
+
+// Nothing ends it, so that blocks freed during the program's exit still find it.
+static_assert(std::is_trivially_destructible_v<Region>);
+constinit Region region;
+
+void* FromHeap(std::size_t size) {
+    if (size == 0) size = 1;
+    for (;;) {
+        if (void* block = std::malloc(size)) return block;
+        const std::new_handler handler = std::get_new_handler();
+        if (!handler) throw std::bad_alloc();
+        handler();
+    }
+}
+
+void* FromHeap(std::size_t size, std::align_val_t alignment) {
+    const auto bytes = static_cast<std::size_t>(alignment);
+    // The C library's aligned allocation wants a whole number of alignments.
+    size = size == 0 ? bytes : (size + bytes - 1) / bytes * bytes;
+    for (;;) {
+        if (void* block = std::aligned_alloc(bytes, size)) return block;
+        const std::new_handler handler = std::get_new_handler();
+        if (!handler) throw std::bad_alloc();
+        handler();
+    }
+}
+
+void* Allocate(std::size_t size) {
+    if (scopeDepth > 0) {
+        if (void* block = region.Take(size, kGranule)) return block;
+    }
+    return FromHeap(size);
+}
+
+void* Allocate(std::size_t size, std::align_val_t alignment) {
+    if (scopeDepth > 0) {
+        if (void* block = region.Take(size, static_cast<std::size_t>(alignment))) return block;
+    }
+    return FromHeap(size, alignment);
+}
+
+void Release(void* block) noexcept {
+    if (!block) return;
+    if (region.Holds(block)) {
+        region.Give(block);
+    } else {
+        std::free(block);
+    }
+}
+
+}  // namespace
+
+ArenaScope::ArenaScope() {
+    if (scopeDepth++ == 0) region.Reserve();
+}
+
+ArenaScope::~ArenaScope() { --scopeDepth; }
+
+bool ArenaScope::Holds(const void* block) { return region.Holds(block); }
+#endif
+
+}  // namespace rt
+
+#ifndef TOLVANE_ADDRESS_SANITIZER
+// The program's allocation functions, which every `new` and `delete` reaches, the standard library's included.
+void* operator new(std::size_t size) { return rt::Allocate(size); }
+void* operator new[](std::size_t size) { return rt::Allocate(size); }
+void* operator new(std::size_t size, std::align_val_t alignment) { return rt::Allocate(size, alignment); }
+void* operator new[](std::size_t size, std::align_val_t alignment) { return rt::Allocate(size, alignment); }
+
+void* operator new(std::size_t size, const std::nothrow_t& /*tag*/) noexcept {
+    try {
+        return rt::Allocate(size);
+    } catch (...) {
+        return nullptr;
+    }
+}
+void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept { return operator new(size, tag); }
+void* operator new(std::size_t size, std::align_val_t alignment, const std::nothrow_t& /*tag*/) noexcept {
+    try {
+        return rt::Allocate(size, alignment);
+    } catch (...) {
+        return nullptr;
+    }
+}
+void* operator new[](std::size_t size, std::align_val_t alignment, const std::nothrow_t& tag) noexcept {
+    return operator new(size, alignment, tag);
+}
+
+void operator delete(void* block) noexcept { rt::Release(block); }
+void operator delete[](void* block) noexcept { rt::Release(block); }
+void operator delete(void* block, std::size_t /*size*/) noexcept { rt::Release(block); }
+void operator delete[](void* block, std::size_t /*size*/) noexcept { rt::Release(block); }
+void operator delete(void* block, std::align_val_t /*alignment*/) noexcept { rt::Release(block); }
+void operator delete[](void* block, std::align_val_t /*alignment*/) noexcept { rt::Release(block); }
+void operator delete(void* block, std::size_t /*size*/, std::align_val_t /*alignment*/) noexcept {
+    rt::Release(block);
+}
+void operator delete[](void* block, std::size_t /*size*/, std::align_val_t /*alignment*/) noexcept {
+    rt::Release(block);
+}
+void operator delete(void* block, const std::nothrow_t& /*tag*/) noexcept { rt::Release(block); }
+void operator delete[](void* block, const std::nothrow_t& /*tag*/) noexcept { rt::Release(block); }
+void operator delete(void* block, std::align_val_t /*alignment*/, const std::nothrow_t& /*tag*/) noexcept {
+    rt::Release(block);
+}
+void operator delete[](void* block, std::align_val_t /*alignment*/, const std::nothrow_t& /*tag*/) noexcept {
+    rt::Release(block);
+}
+#endif

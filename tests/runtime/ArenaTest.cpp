@@ -1,0 +1,140 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <memory>
+#include <thread>
+#include <vector>
+
+#include "runtime/core/Arena.hpp"
+#include "runtime/scene/Node.hpp"
+#include "runtime/scene/Scenes.hpp"
+#include "runtime/scene/Template.hpp"
+#include "support/RuntimeTest.hpp"
+
+#if defined(__SANITIZE_ADDRESS__)
+#define TOLVANE_ADDRESS_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define TOLVANE_ADDRESS_SANITIZER 1
+#endif
+#endif
+
+namespace rt {
+namespace {
+
+std::uintptr_t AddressOf(const void* block) { return reinterpret_cast<std::uintptr_t>(block); }
+
+// The sizes are ones that nothing else here makes in a scope, so that no block freed by another test is reused.
+class ArenaTest : public RuntimeTest {
+protected:
+    void SetUp() override {
+#ifdef TOLVANE_ADDRESS_SANITIZER
+        GTEST_SKIP() << "The sanitizer's heap serves every block";
+#endif
+    }
+};
+
+struct alignas(64) Lined {
+    std::byte bytes[2900];
+};
+
+TEST_F(ArenaTest, BlocksMadeInAScopeFollowEachOtherAndOthersComeFromTheHeap) {
+    auto outside = std::make_unique<int>(1);
+    EXPECT_FALSE(ArenaScope::Holds(outside.get()));
+
+    std::vector<std::unique_ptr<std::byte[]>> made;
+    made.reserve(4);  // Else its own growth would come between.
+    std::unique_ptr<Lined> lined;
+    std::unique_ptr<std::byte[]> large;
+    {
+        const ArenaScope scope;
+        {
+            const ArenaScope nested;  // Only the outer one counts: its end does not end the grouping.
+        }
+        for (const std::size_t size : {3000, 3100, 3200, 3300}) made.push_back(std::make_unique<std::byte[]>(size));
+        lined = std::make_unique<Lined>();
+        large = std::make_unique<std::byte[]>(ArenaScope::kLargestBlock + 1);
+    }
+    auto after = std::make_unique<int>(2);
+
+    for (const auto& block : made) EXPECT_TRUE(ArenaScope::Holds(block.get()));
+    // In the order asked for, each a whole number of 16 bytes after the one before.
+    EXPECT_EQ(AddressOf(made[1].get()) - AddressOf(made[0].get()), 3008U);
+    EXPECT_EQ(AddressOf(made[2].get()) - AddressOf(made[1].get()), 3104U);
+    EXPECT_EQ(AddressOf(made[3].get()) - AddressOf(made[2].get()), 3200U);
+    EXPECT_TRUE(ArenaScope::Holds(lined.get()));
+    EXPECT_EQ(AddressOf(lined.get()) % 64, 0U);
+    EXPECT_GE(AddressOf(lined.get()), AddressOf(made[3].get()) + 3300);
+    EXPECT_FALSE(ArenaScope::Holds(large.get()));
+    EXPECT_FALSE(ArenaScope::Holds(after.get()));
+}
+
+TEST_F(ArenaTest, AFreedBlockServesOnlyALaterBlockOfItsOwnSizeAndAlignment) {
+    const ArenaScope scope;
+    auto first = std::make_unique<std::byte[]>(2800);
+    auto second = std::make_unique<std::byte[]>(2800);
+    const void* freed = second.get();
+    second.reset();
+
+    auto larger = std::make_unique<std::byte[]>(2816);
+    EXPECT_NE(larger.get(), freed);
+
+    // Of two blocks of a cache line's alignment and a half, one does not start a line; once freed, it serves no
+    // object that must.
+    auto pair = std::make_unique<std::byte[]>(2900);
+    auto other = std::make_unique<std::byte[]>(2900);
+    auto& offLine = AddressOf(pair.get()) % 64 != 0 ? pair : other;
+    ASSERT_NE(AddressOf(offLine.get()) % 64, 0U);
+    const void* freedOffLine = offLine.get();
+    offLine.reset();
+    auto lined = std::make_unique<Lined>();
+    EXPECT_EQ(AddressOf(lined.get()) % 64, 0U);
+    auto plain = std::make_unique<std::byte[]>(2900);
+    EXPECT_EQ(plain.get(), freedOffLine);
+
+    auto same = std::make_unique<std::byte[]>(2790);  // Rounded to the same 2800 bytes.
+    EXPECT_EQ(same.get(), freed);
+    auto next = std::make_unique<std::byte[]>(2800);
+    EXPECT_NE(next.get(), freed);
+    EXPECT_NE(next.get(), first.get());
+}
+
+TEST_F(ArenaTest, ABlockFreedOnAnotherThreadOrAfterTheScopeIsReused) {
+    std::unique_ptr<std::byte[]> passed;
+    std::unique_ptr<std::byte[]> kept;
+    {
+        const ArenaScope scope;
+        passed = std::make_unique<std::byte[]>(2700);
+        kept = std::make_unique<std::byte[]>(2700);
+    }
+    const void* first = passed.get();
+    const void* second = kept.get();
+    std::thread([&passed] { passed.reset(); }).join();
+    kept.reset();
+
+    const ArenaScope scope;
+    auto reused = std::make_unique<std::byte[]>(2700);
+    auto reusedToo = std::make_unique<std::byte[]>(2700);
+    EXPECT_EQ(reused.get(), second);  // The newest freed first.
+    EXPECT_EQ(reusedToo.get(), first);
+}
+
+TEST_F(ArenaTest, ACopyOfATemplateLiesInOneStretchWithWhatItOwns) {
+    const Template recipe{"Thing", [](Node& node) {
+                              node.name.assign(100, 'x');  // A block of its own.
+                              node.AddChild("Part").AddChild("Piece");
+                          }};
+    const Node& copy = Instantiate(recipe);
+    const Node& part = *copy.GetChildren()[0];
+    const Node& piece = *part.GetChildren()[0];
+
+    std::vector<std::uintptr_t> addresses{AddressOf(&copy), AddressOf(copy.name.data()), AddressOf(&part),
+                                          AddressOf(&piece)};
+    for (const std::uintptr_t address : addresses) EXPECT_TRUE(ArenaScope::Holds(reinterpret_cast<void*>(address)));
+    const auto [lowest, highest] = std::minmax_element(addresses.begin(), addresses.end());
+    EXPECT_LT(*highest - *lowest, 2048U);
+}
+
+}  // namespace
+}  // namespace rt
