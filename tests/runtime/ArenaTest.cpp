@@ -116,8 +116,10 @@ TEST_F(ArenaTest, ABlockFreedOnAnotherThreadOrAfterTheScopeIsReused) {
     const ArenaScope scope;
     auto reused = std::make_unique<std::byte[]>(2700);
     auto reusedToo = std::make_unique<std::byte[]>(2700);
-    EXPECT_EQ(reused.get(), second);  // The newest freed first.
-    EXPECT_EQ(reusedToo.get(), first);
+    // Both come back, in either order: one that starts a cache line is kept apart from one that does not.
+    const std::vector<const void*> given{reused.get(), reusedToo.get()};
+    EXPECT_TRUE((given == std::vector<const void*>{first, second}) ||
+                (given == std::vector<const void*>{second, first}));
 }
 
 TEST_F(ArenaTest, ACopyOfATemplateLiesInOneStretchWithWhatItOwns) {

@@ -222,9 +222,7 @@ void operator delete(void* block, std::size_t /*size*/) noexcept { rt::Release(b
 void operator delete[](void* block, std::size_t /*size*/) noexcept { rt::Release(block); }
 void operator delete(void* block, std::align_val_t /*alignment*/) noexcept { rt::Release(block); }
 void operator delete[](void* block, std::align_val_t /*alignment*/) noexcept { rt::Release(block); }
-void operator delete(void* block, std::size_t /*size*/, std::align_val_t /*alignment*/) noexcept {
-    rt::Release(block);
-}
+void operator delete(void* block, std::size_t /*size*/, std::align_val_t /*alignment*/) noexcept { rt::Release(block); }
 void operator delete[](void* block, std::size_t /*size*/, std::align_val_t /*alignment*/) noexcept {
     rt::Release(block);
 }
