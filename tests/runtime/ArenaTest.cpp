@@ -7,18 +7,11 @@
 #include <vector>
 
 #include "runtime/core/Arena.hpp"
+#include "runtime/core/Sanitizer.hpp"
 #include "runtime/scene/Node.hpp"
 #include "runtime/scene/Scenes.hpp"
 #include "runtime/scene/Template.hpp"
 #include "support/RuntimeTest.hpp"
-
-#if defined(__SANITIZE_ADDRESS__)
-#define TOLVANE_ADDRESS_SANITIZER 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define TOLVANE_ADDRESS_SANITIZER 1
-#endif
-#endif
 
 namespace rt {
 namespace {
