@@ -70,11 +70,11 @@ public:
         const std::scoped_lock lock(mutex_);
         std::byte* const start = base_.load(std::memory_order_relaxed);
         if (!start) return nullptr;
-        // A block that happens to start a line serves either kind of request.
-        if (void* reused = Pop(freeOnLine_[granules])) return reused;
+        // A block that happens to start a line serves either kind of request, but is kept for those that need it.
         if (!onLine) {
             if (void* reused = Pop(free_[granules])) return reused;
         }
+        if (void* reused = Pop(freeOnLine_[granules])) return reused;
 
         const auto offset = static_cast<std::size_t>(top_ - start);
         const std::size_t aligned = onLine ? (offset + kLine - 1) / kLine * kLine : offset;
