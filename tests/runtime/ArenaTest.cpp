@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <limits>
 #include <memory>
+#include <new>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -129,6 +132,38 @@ TEST_F(ArenaTest, ACopyOfATemplateLiesInOneStretchWithWhatItOwns) {
     for (const std::uintptr_t address : addresses) EXPECT_TRUE(ArenaScope::Holds(reinterpret_cast<void*>(address)));
     const auto [lowest, highest] = std::minmax_element(addresses.begin(), addresses.end());
     EXPECT_LT(*highest - *lowest, 2048U);
+}
+
+int handlerCalls = 0;
+
+// A request that no heap can meet, in a scope or outside one, in every form: the handler is asked once, then the
+// throwing form throws and the other gives nothing, instead of a block smaller than asked for.
+TEST_F(ArenaTest, ARequestTooLargeForAnyHeapFailsInEveryForm) {
+    constexpr std::size_t kHuge = std::numeric_limits<std::size_t>::max() - 8;
+    for (const bool inScope : {false, true}) {
+        for (const std::size_t alignment : {std::size_t{0}, std::size_t{64}, std::size_t{4096}}) {
+            std::optional<ArenaScope> scope;
+            if (inScope) scope.emplace();
+            const auto ask = [&](const auto&... tag) {
+                return alignment ? ::operator new(kHuge, std::align_val_t{alignment}, tag...)
+                                 : ::operator new(kHuge, tag...);
+            };
+            handlerCalls = 0;
+            std::set_new_handler([] {
+                ++handlerCalls;
+                std::set_new_handler(nullptr);
+            });
+            EXPECT_THROW(
+                {
+                    void* const block = ask();
+                    alignment ? ::operator delete(block, std::align_val_t{alignment}) : ::operator delete(block);
+                },
+                std::bad_alloc)
+                << alignment << (inScope ? " in a scope" : "");
+            EXPECT_EQ(handlerCalls, 1) << alignment;
+            EXPECT_EQ(ask(std::nothrow), nullptr) << alignment;
+        }
+    }
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 #include "runtime/core/Arena.hpp"
 
+#include <stdlib.h>
 #include <sys/mman.h>
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <cstdint>
@@ -19,6 +21,7 @@ namespace rt {
 ArenaScope::ArenaScope() = default;
 ArenaScope::~ArenaScope() = default;
 bool ArenaScope::Holds(const void* /*block*/) { return false; }
+std::size_t ArenaScope::BytesInUse() { return 0; }
 #else
 namespace {
 
@@ -71,10 +74,12 @@ public:
         std::byte* const start = base_.load(std::memory_order_relaxed);
         if (!start) return nullptr;
         // A block that happens to start a line serves either kind of request, but is kept for those that need it.
-        if (!onLine) {
-            if (void* reused = Pop(free_[granules])) return reused;
+        void* reused = onLine ? nullptr : Pop(free_[granules]);
+        if (!reused) reused = Pop(freeOnLine_[granules]);
+        if (reused) {
+            inUse_ += granules * kGranule;
+            return reused;
         }
-        if (void* reused = Pop(freeOnLine_[granules])) return reused;
 
         const auto offset = static_cast<std::size_t>(top_ - start);
         const std::size_t aligned = onLine ? (offset + kLine - 1) / kLine * kLine : offset;
@@ -82,6 +87,7 @@ public:
         classes_[aligned / kGranule] = static_cast<std::uint8_t>(granules);
         std::byte* const block = start + aligned;
         top_ = block + granules * kGranule;
+        inUse_ += granules * kGranule;
         return block;
     }
 
@@ -89,9 +95,16 @@ public:
         const std::scoped_lock lock(mutex_);
         const auto offset = static_cast<std::size_t>(static_cast<std::byte*>(block) - base_.load());
         auto* freed = static_cast<FreeBlock*>(block);
-        FreeBlock*& head = (offset % kLine == 0 ? freeOnLine_ : free_)[classes_[offset / kGranule]];
+        const std::uint8_t granules = classes_[offset / kGranule];
+        FreeBlock*& head = (offset % kLine == 0 ? freeOnLine_ : free_)[granules];
         freed->next = head;
         head = freed;
+        inUse_ -= granules * kGranule;
+    }
+
+    std::size_t InUse() {
+        const std::scoped_lock lock(mutex_);
+        return inUse_;
     }
 
 private:
@@ -117,6 +130,8 @@ private:
     /// By size in granules, newest first; those that start a cache line apart from the others.
     std::array<FreeBlock*, kClasses> free_{};
     std::array<FreeBlock*, kClasses> freeOnLine_{};
+    /// The bytes of the blocks handed out and not yet freed.
+    std::size_t inUse_ = 0;
     bool failed_ = false;
     std::mutex mutex_;
 };
@@ -136,11 +151,12 @@ void* FromHeap(std::size_t size) {
 }
 
 void* FromHeap(std::size_t size, std::align_val_t alignment) {
-    const auto bytes = static_cast<std::size_t>(alignment);
-    // The C library's aligned allocation wants a whole number of alignments.
-    size = size == 0 ? bytes : (size + bytes - 1) / bytes * bytes;
+    // Unlike the C library's aligned allocation, this one takes any size, so none is rounded up past the largest.
+    const std::size_t bytes = std::max(static_cast<std::size_t>(alignment), sizeof(void*));
+    if (size == 0) size = 1;
     for (;;) {
-        if (void* block = std::aligned_alloc(bytes, size)) return block;
+        void* block = nullptr;
+        if (posix_memalign(&block, bytes, size) == 0) return block;
         const std::new_handler handler = std::get_new_handler();
         if (!handler) throw std::bad_alloc();
         handler();
@@ -179,6 +195,8 @@ ArenaScope::ArenaScope() {
 ArenaScope::~ArenaScope() { --scopeDepth; }
 
 bool ArenaScope::Holds(const void* block) { return region.Holds(block); }
+
+std::size_t ArenaScope::BytesInUse() { return region.InUse(); }
 #endif
 
 }  // namespace rt

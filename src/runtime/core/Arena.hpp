@@ -26,6 +26,9 @@ public:
 
     /// Whether `block` lies in the region: one that a scope handed out.
     static bool Holds(const void* block);
+
+    /// The bytes of the region's blocks that are in use, which the C library's count of its heap does not see.
+    static std::size_t BytesInUse();
 };
 
 }  // namespace rt
