@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdint>
 #include <limits>
 #include <memory>
+#include <mutex>
 #include <new>
 #include <optional>
 #include <thread>
@@ -156,7 +158,11 @@ TEST_F(ArenaTest, ARequestTooLargeForAnyHeapFailsInEveryForm) {
             EXPECT_THROW(
                 {
                     void* const block = ask();
-                    alignment ? ::operator delete(block, std::align_val_t{alignment}) : ::operator delete(block);
+                    if (alignment) {
+                        ::operator delete(block, std::align_val_t{alignment});
+                    } else {
+                        ::operator delete(block);
+                    }
                 },
                 std::bad_alloc)
                 << alignment << (inScope ? " in a scope" : "");
@@ -164,6 +170,103 @@ TEST_F(ArenaTest, ARequestTooLargeForAnyHeapFailsInEveryForm) {
             EXPECT_EQ(ask(std::nothrow), nullptr) << alignment;
         }
     }
+}
+
+// In a process of its own, which the full region does not outlive. The exit code says which check failed.
+TEST_F(ArenaTest, AFullRegionLeavesBlocksToTheHeapAndStillReusesWhatIsFreed) {
+    constexpr std::size_t kSize = 4000;
+    constexpr std::size_t kBound = std::size_t{100} << 20;  // So that a much larger reservation fails here.
+    const auto fill = [] {
+        const ArenaScope scope;
+        std::vector<void*> taken;
+        void* outside = nullptr;
+        while (!outside && taken.size() * kSize < kBound) {
+            void* block = ::operator new(kSize);
+            (ArenaScope::Holds(block) ? taken.push_back(block) : void(outside = block));
+        }
+        if (!outside || taken.empty()) return 1;
+        void* const last = taken.back();
+        ::operator delete(last);
+        if (::operator new(kSize) != last) return 2;
+        void* const lined = ::operator new(kSize, std::align_val_t{64});
+        if (ArenaScope::Holds(lined) || AddressOf(lined) % 64 != 0) return 3;
+        ::operator delete(outside);
+        ::operator delete(lined, std::align_val_t{64});
+        return 0;
+    };
+    EXPECT_EXIT(std::_Exit(fill()), testing::ExitedWithCode(0), "");
+}
+
+// Threads that each open scopes and free blocks of every size and alignment, some of them made by another thread: a
+// block handed out twice would find another's marks in it.
+TEST_F(ArenaTest, ThreadsInScopesNeverShareABlock) {
+    constexpr int kThreads = 4;
+    constexpr int kRounds = 10000;
+    struct Block {
+        std::uint32_t* words;
+        std::size_t count;
+        std::size_t alignment;
+    };
+    std::mutex passedMutex;
+    std::vector<Block> passed;  // Made by one thread, freed by the next to come by.
+    std::atomic<int> spoiled{0};
+    const auto release = [&spoiled](const Block& block, std::uint32_t mark) {
+        for (std::size_t word = 0; word < block.count; ++word) spoiled += block.words[word] != mark;
+        if (block.alignment) {
+            ::operator delete(block.words, std::align_val_t{block.alignment});
+        } else {
+            ::operator delete(block.words);
+        }
+    };
+    std::vector<std::thread> threads;
+    for (int thread = 0; thread < kThreads; ++thread) {
+        threads.emplace_back([&, thread] {
+            std::vector<std::pair<Block, std::uint32_t>> live;
+            std::uint32_t next = static_cast<std::uint32_t>(thread) << 24;
+            for (int round = 0; round < kRounds; ++round) {
+                const ArenaScope scope;
+                const std::size_t bytes = 4 + (next * 2654435761U >> 7) % ArenaScope::kLargestBlock / 4 * 4;
+                const std::size_t alignment = next % 7 == 0 ? 64 : next % 5 == 0 ? 32 : 0;
+                void* memory = alignment ? ::operator new(bytes, std::align_val_t{alignment}) : ::operator new(bytes);
+                const Block block{static_cast<std::uint32_t*>(memory), bytes / 4, alignment};
+                const std::uint32_t mark = next++;
+                std::fill_n(block.words, block.count, mark);
+                if (round % 3 == 0) {
+                    const std::scoped_lock lock(passedMutex);
+                    passed.push_back(block);
+                    for (std::size_t word = 0; word < block.count; ++word) block.words[word] = 0xAAAAAAAA;
+                } else {
+                    live.emplace_back(block, mark);
+                }
+                if (live.size() > 64) {
+                    const std::size_t at = mark % live.size();
+                    release(live[at].first, live[at].second);
+                    live[at] = live.back();
+                    live.pop_back();
+                }
+                const std::scoped_lock lock(passedMutex);
+                if (passed.size() > 16) {
+                    release(passed.front(), 0xAAAAAAAA);
+                    passed.erase(passed.begin());
+                }
+            }
+            for (const auto& [block, mark] : live) release(block, mark);
+        });
+    }
+    for (std::thread& thread : threads) thread.join();
+    for (const Block& block : passed) release(block, 0xAAAAAAAA);
+    EXPECT_EQ(spoiled, 0);
+}
+
+// Blocks that static objects free while the program ends still find the region.
+TEST_F(ArenaTest, BlocksFreedAsTheProgramEndsGoBackToTheRegion) {
+    const auto keepOne = [] {
+        static std::unique_ptr<std::byte[]> kept;
+        const ArenaScope scope;
+        kept = std::make_unique<std::byte[]>(2600);
+        return ArenaScope::Holds(kept.get()) ? 0 : 1;
+    };
+    EXPECT_EXIT(std::exit(keepOne()), testing::ExitedWithCode(0), "");
 }
 
 }  // namespace

@@ -31,8 +31,10 @@ constexpr std::size_t kClasses = ArenaScope::kLargestBlock / kGranule + 1;
 /// The most that a block asked for with a larger alignment than the heap's own can have; a larger one comes from
 /// the heap.
 constexpr std::size_t kLine = 64;
-/// Reserved at the first scope, and given pages by the system only as they are first written.
-constexpr std::size_t kRegionBytes = std::size_t{512} << 20;
+/// Reserved at the first scope, and given pages by the system only as they are first written. A battle of 400 units
+/// uses 12 MiB of it and the game about 6; what does not fit comes from the heap. The reservation still counts in
+/// the process's address space and, where the system promises no more memory than it has, in what it has promised.
+constexpr std::size_t kRegionBytes = std::size_t{64} << 20;
 
 static_assert(ArenaScope::kLargestBlock % kGranule == 0 && kClasses <= 256);
 
