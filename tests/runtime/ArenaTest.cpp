@@ -269,5 +269,18 @@ TEST_F(ArenaTest, BlocksFreedAsTheProgramEndsGoBackToTheRegion) {
     EXPECT_EXIT(std::exit(keepOne()), testing::ExitedWithCode(0), "");
 }
 
+// As the C library's heap does, instead of handing the block out twice later.
+TEST_F(ArenaTest, ABlockFreedTwiceStopsTheProgram) {
+    const auto freeTwice = [] {
+        const ArenaScope scope;
+        void* const block = ::operator new(2500);
+        void* const other = ::operator new(2500);
+        ::operator delete(block);
+        ::operator delete(other);
+        ::operator delete(block);
+    };
+    EXPECT_DEATH(freeTwice(), "freed twice");
+}
+
 }  // namespace
 }  // namespace rt

@@ -2,6 +2,7 @@
 
 #include <stdlib.h>
 #include <sys/mman.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
@@ -10,6 +11,7 @@
 #include <cstdlib>
 #include <mutex>
 #include <new>
+#include <string_view>
 #include <type_traits>
 
 #include "runtime/core/Sanitizer.hpp"
@@ -63,6 +65,7 @@ public:
         madvise(blocks, kRegionBytes, MADV_HUGEPAGE);
         classes_ = static_cast<std::uint8_t*>(classes);
         top_ = static_cast<std::byte*>(blocks);
+        freedMark_ = reinterpret_cast<std::uintptr_t>(blocks) ^ 0x9e3779b97f4a7c15U;
         base_.store(top_, std::memory_order_release);
     }
 
@@ -99,7 +102,14 @@ public:
         auto* freed = static_cast<FreeBlock*>(block);
         const std::uint8_t granules = classes_[offset / kGranule];
         FreeBlock*& head = (offset % kLine == 0 ? freeOnLine_ : free_)[granules];
+        // A block freed twice would be handed out twice, to two owners that would write over each other.
+        if (freed->mark == freedMark_ && IsListed(head, freed)) {
+            constexpr std::string_view kComplaint = "A block of the region was freed twice\n";
+            [[maybe_unused]] const auto written = write(STDERR_FILENO, kComplaint.data(), kComplaint.size());
+            std::abort();
+        }
         freed->next = head;
+        freed->mark = freedMark_;
         head = freed;
         inUse_ -= granules * kGranule;
     }
@@ -110,9 +120,13 @@ public:
     }
 
 private:
+    /// What a freed block holds: every block has room for it.
     struct FreeBlock {
         FreeBlock* next;
+        /// `freedMark_` while the block is on a list.
+        std::uintptr_t mark;
     };
+    static_assert(sizeof(FreeBlock) <= kGranule);
 
     static void* Map(std::size_t bytes) {
         void* mapped = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
@@ -121,8 +135,19 @@ private:
 
     static void* Pop(FreeBlock*& head) {
         FreeBlock* block = head;
-        if (block) head = block->next;
+        if (block) {
+            head = block->next;
+            block->mark = 0;
+        }
         return block;
+    }
+
+    /// Only asked when the block holds the mark, which what its owner wrote there holds by chance at most.
+    static bool IsListed(const FreeBlock* head, const FreeBlock* block) {
+        for (; head; head = head->next) {
+            if (head == block) return true;
+        }
+        return false;
     }
 
     std::atomic<std::byte*> base_{nullptr};
@@ -134,6 +159,8 @@ private:
     std::array<FreeBlock*, kClasses> freeOnLine_{};
     /// The bytes of the blocks handed out and not yet freed.
     std::size_t inUse_ = 0;
+    /// Differs from run to run, as the region's address does.
+    std::uintptr_t freedMark_ = 0;
     bool failed_ = false;
     std::mutex mutex_;
 };
