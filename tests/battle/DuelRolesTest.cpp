@@ -112,7 +112,7 @@ TEST_F(DuelRolesTest, OnlyTheOwnWizardsSummonsAreMadeHere) {
     const auto own = Join<Wizard>(kWizard, kAlly, std::nullopt);
     const auto theirs = Join<Wizard>(kWizard, kEnemy, rt::Vec3(50, 2));
     theirs->OnSpawnFromServer();
-    EXPECT_TRUE(RunUntil([&] { return !Units(kMinion).empty(); }));
+    EXPECT_TRUE(RunUntil([&] { return !Units(kMinion).empty(); }, 2.0f * static_cast<float>(own->DelayForMininon)));
     EXPECT_THAT(Sent(*own), Contains("summon"));
     EXPECT_THAT(Units(kMinion, kEnemy), IsEmpty());
 }

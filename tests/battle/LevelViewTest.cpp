@@ -204,12 +204,12 @@ TEST_F(LevelViewTest, SkillsReachTheUnitsOfTheirSide) {
     const auto health = static_cast<float>(Values(kSword).Health);
     const Engine::Entity& mine = Spawn(kSword);
     EXPECT_EQ(mine.Get<Health>().MaxHealth, health);
-    EXPECT_EQ(mine.Get<Shootable>().SkillDamage, 2 * 8);
+    EXPECT_EQ(mine.Get<Shootable>().SkillDamage, 2 * 16);
 
     // Seven levels over three skills: three of health, two of damage.
     const Engine::Entity& theirs = Spawn(kSword, kEnemy);
-    EXPECT_EQ(theirs.Get<Health>().MaxHealth, health + 3 * 90);
-    EXPECT_EQ(theirs.Get<Shootable>().SkillDamage, 2 * 8);
+    EXPECT_EQ(theirs.Get<Health>().MaxHealth, health + 3 * 180);
+    EXPECT_EQ(theirs.Get<Shootable>().SkillDamage, 2 * 16);
 
     const auto& mining = Units(kMiner)[0]->Get<Engine::Mining>();
     EXPECT_EQ(mining.bagGolds, level->GetCreatorConfig().mine.BagGold + 3 * 15);

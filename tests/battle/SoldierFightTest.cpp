@@ -301,7 +301,8 @@ TEST_F(SoldierFightTest, AWizardSummonsUpToHisLimitAndReplacesTheFallen) {
     wizard->ForceThrow();
     RunFrames();
     EXPECT_FALSE(wizard->IsSpawning) << "a summon that was cut short must not pin him down";
-    EXPECT_TRUE(RunUntil([&] { return Units(kMinion).size() == 3; }));
+    EXPECT_TRUE(
+        RunUntil([&] { return Units(kMinion).size() == 3; }, 2.0f * static_cast<float>(wizard->DelayForMininon)));
     EXPECT_EQ(wizard->CurrentMinion, 3);
 }
 

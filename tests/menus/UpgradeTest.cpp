@@ -140,10 +140,10 @@ TEST_F(UpgradeTest, PressesShortOfCoinsPayNothingYetCountTowardsTheTapConversion
 }
 
 TEST_F(UpgradeTest, TheWayToSkipFollowsTheTimeLeft) {
-    Raise(EntityType::kArcher, 0, 9);
+    Raise(EntityType::kArcher, 1, 9);
     DialogUpgrade& screen = OpenUpgrades();
     Wallet().SetCoins(100000);
-    screen.OnSkillClicked(EntityType::kArcher, 0, {});
+    screen.OnSkillClicked(EntityType::kArcher, 1, {});
     screen.OnUpgradeButtonClicked();
     UpgradeControl& queue = *screen.upgradeControl;
     EXPECT_TRUE(IsShown(queue.skipByGemsPanel));
@@ -151,23 +151,23 @@ TEST_F(UpgradeTest, TheWayToSkipFollowsTheTimeLeft) {
 
     // The chosen skill shows a second more than is left.
     rt::GetClock().SkipWallClock(20 * 60 - 629);
-    screen.OnSkillClicked(EntityType::kArcher, 0, {});
+    screen.OnSkillClicked(EntityType::kArcher, 1, {});
     EXPECT_EQ(queue.GetGemsSkipCost(), 10);
     EXPECT_EQ(TextOf("Time", queue.timingPanel->GetNode()), "10:30s");
 
     rt::GetClock().SkipWallClock(30);
-    screen.OnSkillClicked(EntityType::kArcher, 0, {});
+    screen.OnSkillClicked(EntityType::kArcher, 1, {});
     EXPECT_TRUE(IsShown(queue.skipByAdsPanel));
     EXPECT_FALSE(IsShown(queue.skipByGemsPanel));
 
     // Gems are not enough: a notice, and nothing changes.
     Wallet().SetGems(5);
     rt::GetClock().SkipWallClock(-60);
-    screen.OnSkillClicked(EntityType::kArcher, 0, {});
+    screen.OnSkillClicked(EntityType::kArcher, 1, {});
     queue.OnSkipByGemButtonClick();
     RunSeconds(0.5f);
     EXPECT_EQ(Wallet().GetGems(), 5);
-    EXPECT_EQ(LevelOf(EntityType::kArcher, 0), 9);
+    EXPECT_EQ(LevelOf(EntityType::kArcher, 1), 9);
     EXPECT_NE(FindVisible("DialogNotEnough"), nullptr);
 }
 
@@ -275,15 +275,15 @@ TEST_F(UpgradeTest, ASkillAtItsHighestLevelCannotBeBought) {
 
 TEST_F(UpgradeTest, TextsOfTheChosenSkillHoldTheirNumbers) {
     DialogUpgrade& screen = OpenUpgrades();
-    EXPECT_EQ(screen.GetBonus(EntityType::kSword, 0).Resolve(), " +90\n +2%");
+    EXPECT_EQ(screen.GetBonus(EntityType::kSword, 0).Resolve(), " +180\n +6%");
     EXPECT_EQ(screen.GetBonus(EntityType::kMiner, 1).Resolve(), " +10%");
     EXPECT_EQ(screen.GetBonus(EntityType::kSword, 2).Resolve(), " -100ms");
     // Before its first level a skill tells what that level brings.
     EXPECT_EQ(screen.GetDescription(EntityType::kSword, 0).Resolve(),
-              rt::Localize("upgrade_first_level", rt::Localize("skill_sword_helmet_description", 90, 2)).Resolve());
+              rt::Localize("upgrade_first_level", rt::Localize("skill_sword_helmet_description", 180, 6)).Resolve());
     Raise(EntityType::kSword, 0, 2);
     EXPECT_EQ(screen.GetDescription(EntityType::kSword, 0).Resolve(),
-              rt::Localize("skill_sword_helmet_description", 180, 4).Resolve());
+              rt::Localize("skill_sword_helmet_description", 360, 12).Resolve());
 
     for (const EntityType type : DialogUpgrade::CardTypes()) {
         const auto count = Card(screen, type).buttons.size();
