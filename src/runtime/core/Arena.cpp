@@ -180,7 +180,8 @@ void* FromHeap(std::size_t size) {
 }
 
 void* FromHeap(std::size_t size, std::align_val_t alignment) {
-    // Unlike the C library's aligned allocation, this one takes any size, so none is rounded up past the largest.
+    // This one takes any size: rounded up to a whole number of alignments, as `aligned_alloc` wants it, a request
+    // near the largest size would wrap round to a small block.
     const std::size_t bytes = std::max(static_cast<std::size_t>(alignment), sizeof(void*));
     if (size == 0) size = 1;
     for (;;) {
