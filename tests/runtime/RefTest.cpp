@@ -5,14 +5,7 @@
 #include <vector>
 
 #include "runtime/core/Ref.hpp"
-
-#if defined(__SANITIZE_ADDRESS__)
-#define TOLVANE_ADDRESS_SANITIZER 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define TOLVANE_ADDRESS_SANITIZER 1
-#endif
-#endif
+#include "runtime/core/Sanitizer.hpp"
 
 namespace rt {
 namespace {

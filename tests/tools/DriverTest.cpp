@@ -1,8 +1,11 @@
 #include <gmock/gmock.h>
 
+#include <memory>
 #include <sstream>
+#include <vector>
 
 #include "drive/Script.hpp"
+#include "runtime/core/Arena.hpp"
 #include "runtime/core/Clock.hpp"
 #include "runtime/core/Log.hpp"
 #include "runtime/scene/Scenes.hpp"
@@ -102,6 +105,18 @@ TEST(DriverTest, SaysWhichLineFailedAndWhy) {
         {"memory-mark\nexpect-memory-growth -1", "the heap has grown"},
     };
     for (const auto& [script, message] : cases) EXPECT_THAT(Play(script), testing::HasSubstr(message)) << script;
+}
+
+TEST(DriverTest, CountsInTheHeapWhatUnitsTakeFromTheirRegion) {
+    MarkMemory();
+    std::vector<std::unique_ptr<std::byte[]>> kept;
+    {
+        const rt::ArenaScope unit;  // As a unit is made: a leak of many units must not go unseen.
+        for (int block = 0; block < 1536; ++block) kept.push_back(std::make_unique<std::byte[]>(2048));
+    }
+    EXPECT_THROW(ExpectMemoryGrowth(2), Failure);
+    kept.clear();
+    EXPECT_NO_THROW(ExpectMemoryGrowth(2));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "drive/Script.hpp"
+#include "runtime/core/Arena.hpp"
 
 #if defined(__has_feature)
 #if __has_feature(address_sanitizer)
@@ -29,7 +30,9 @@ Usage Measure() {
 #ifdef TOLVANE_HAS_ASAN
     usage.heap = static_cast<double>(__sanitizer_get_current_allocated_bytes());
 #else
-    usage.heap = static_cast<double>(mallinfo2().uordblks);
+    // The blocks that units and other copies of templates took from their own region are in no count of the C
+    // library's.
+    usage.heap = static_cast<double>(mallinfo2().uordblks + rt::ArenaScope::BytesInUse());
 #endif
     long pages = 0;
     if (std::FILE* statm = std::fopen("/proc/self/statm", "r")) {

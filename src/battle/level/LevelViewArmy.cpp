@@ -24,6 +24,7 @@
 #include "foundation/player/Record.hpp"
 #include "foundation/services/ServiceLocator.hpp"
 #include "monetisation/ads/IAdSoldiers.hpp"
+#include "runtime/core/Arena.hpp"
 #include "runtime/core/Log.hpp"
 #include "runtime/tween/Tween.hpp"
 
@@ -156,6 +157,8 @@ Entity* LevelView::CreateNewEntity(EntityType type, FactionType faction, const s
     const auto& providers = GetArmy(faction).providers;
     const auto provider = providers.find(type);
     if (provider == providers.end()) return nullptr;
+    // What the unit's registration and equipment add to it lies beside what its template made.
+    const rt::ArenaScope together;
     Entity* entity =
         provider->second->CreateInstance(entityManager.get(), faction, creatorConfig.GetEntityCreator(type));
     if (!entity) return nullptr;

@@ -9,14 +9,7 @@
 #include <stdexcept>
 #include <vector>
 
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define TOLVANE_ADDRESS_SANITIZER 1
-#endif
-#endif
-#if defined(__SANITIZE_ADDRESS__)
-#define TOLVANE_ADDRESS_SANITIZER 1
-#endif
+#include "runtime/core/Sanitizer.hpp"
 
 namespace rt {
 

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "runtime/core/Arena.hpp"
 #include "runtime/core/Global.hpp"
 #include "runtime/scene/Scenes.hpp"
 
@@ -16,6 +17,9 @@ struct Templates {
 
 Node& Instantiate(const Template& recipe, Node* parent) {
     if (!recipe) throw std::invalid_argument("The template to instantiate is empty");
+    // A copy, woken, with all it owns lies in one stretch of memory, so that a pass over many copies reads them
+    // close together.
+    const ArenaScope together;
     return (parent ? *parent : SceneRoot()).AddChild(recipe.name, recipe.build);
 }
 
