@@ -32,7 +32,7 @@ enum class Promise {
     kDig,       // "dig {0}% faster"
     kWalk,      // "walk {0}% faster"
     kTraining,  // "train in {0} seconds", a tenth of a second less a level
-    kMinions,   // "keep {0} more minions"
+    kMinions,   // "keep more minions (+{0})"
 };
 
 struct Card {
