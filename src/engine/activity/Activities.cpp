@@ -15,6 +15,15 @@ constexpr std::size_t MaxInstances = 1000;
 constexpr int kUpdaterStages = 3;
 constexpr int kBehaviorStages = 3;
 
+/// Asks for stage s of what the object `(Stages - s) * rt::kPrefetchAhead` places after `list[index]` will read.
+template <int Stages, typename T>
+void PrefetchAhead(const std::vector<T*>& list, std::size_t index) {
+    for (int stage = 0; stage < Stages; ++stage) {
+        const std::size_t ahead = index + static_cast<std::size_t>(Stages - stage) * rt::kPrefetchAhead;
+        if (ahead < list.size()) list[ahead]->Prefetch(stage);
+    }
+}
+
 // What a pass runs may add and remove entities, so it walks a copy of the list. Plain pointers are safe in it
 // because nothing is destroyed before the end of the frame.
 template <typename T>
@@ -34,10 +43,7 @@ void UpdateActivity::ProcessUpdate(float delta) {
     const std::vector<Updater*>& updaters = TakeSnapshot(world_, snapshot_);
     const std::size_t count = updaters.size();
     for (std::size_t index = 0; index < count; ++index) {
-        for (int stage = 0; stage < kUpdaterStages; ++stage) {
-            const std::size_t ahead = index + static_cast<std::size_t>(kUpdaterStages - stage) * rt::kPrefetchAhead;
-            if (ahead < count) updaters[ahead]->PrefetchUpdate(stage);
-        }
+        PrefetchAhead<kUpdaterStages>(updaters, index);
         updaters[index]->ProcessUpdate(delta);
     }
 }
@@ -50,10 +56,7 @@ void BehaviorActivity::ProcessUpdate(float delta) {
     const std::vector<HasBehavior*>& behaviors = TakeSnapshot(world_, snapshot_);
     const std::size_t count = behaviors.size();
     for (std::size_t index = 0; index < count; ++index) {
-        for (int stage = 0; stage < kBehaviorStages; ++stage) {
-            const std::size_t ahead = index + static_cast<std::size_t>(kBehaviorStages - stage) * rt::kPrefetchAhead;
-            if (ahead < count) behaviors[ahead]->Prefetch(stage);
-        }
+        PrefetchAhead<kBehaviorStages>(behaviors, index);
         HasBehavior* behavior = behaviors[index];
         if (!behavior->IsEnabled()) continue;
         behavior->TimeStep = timeStep_;
