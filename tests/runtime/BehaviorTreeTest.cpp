@@ -176,6 +176,18 @@ TEST_F(BehaviorTreeTest, AGuardInterruptsItsBodyAndMakesItsHandleStale) {
     EXPECT_NO_THROW(orphan.Fail());
 }
 
+// The army's walk asks ahead for what a tick reads, also of a tree that has bound no steps, as one whose binding
+// failed, and of one whose steps fill less than a line.
+TEST_F(BehaviorTreeTest, AskingAheadForATickStaysInsideTheTreesSteps) {
+    const rt::BehaviorTree unbound(rt::TreeScript::Parse("tree Root\n Note 1\n", "test.tree"));
+    unbound.PrefetchTick();
+
+    Start(" Note 1\n");
+    tree->PrefetchTick();
+    EXPECT_EQ(tree->Tick(), kSucceeded);
+    EXPECT_THAT(actor->notes, ElementsAre(1));
+}
+
 TEST_F(BehaviorTreeTest, AThrowingTaskIsReportedAndTheTreeStartsAfresh) {
     Start(" Note 1\n Throw\n");
     EXPECT_EQ(tree->Tick(), kFailed);

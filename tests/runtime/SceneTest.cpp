@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "runtime/core/Prefetch.hpp"
 #include "runtime/scene/Scenes.hpp"
 #include "runtime/scene/Template.hpp"
 #include "support/RuntimeTest.hpp"
@@ -211,6 +212,21 @@ TEST_F(SceneTest, AskingAheadForASignalsRunReadsOnlyWhatIsThere) {
     cleared();
     empty();
     EXPECT_THAT(Take(), ElementsAre());
+}
+
+// Asking ahead for a run of bytes asks for each line they touch, from wherever they begin, and for none past them.
+TEST_F(SceneTest, AskingAheadForBytesAsksForEachLineTheyTouch) {
+    alignas(rt::kCacheLine) static const char bytes[4 * rt::kCacheLine] = {};
+    struct Case {
+        std::size_t start, size, most, lines;
+    };
+    const Case cases[] = {
+        {0, 0, 9, 0},   {0, 1, 9, 1},  {0, 64, 9, 1},  {0, 65, 9, 2},        {32, 32, 9, 1},
+        {32, 64, 9, 2}, {63, 2, 9, 2}, {0, 256, 9, 4}, {16, 256 - 16, 2, 2},
+    };
+    for (const Case& one : cases)
+        EXPECT_EQ(rt::PrefetchBytes(bytes + one.start, one.size, one.most), one.lines) << one.start << "+" << one.size;
+    EXPECT_EQ(rt::PrefetchBytes(nullptr, 0), 0u);
 }
 
 // The list drops ended callbacks when it is full, and each name has to go on naming its own callback.

@@ -38,8 +38,7 @@ public:
     /// Asks for the first lines of what a tick reads, the state of the tree's first steps and how to call their tasks.
     void PrefetchTick() const {
         rt::Prefetch(states_.data());
-        rt::Prefetch(bound_.data());
-        rt::Prefetch(reinterpret_cast<const char*>(bound_.data()) + kCacheLine);
+        rt::PrefetchBytes(bound_.data(), bound_.size() * sizeof(TaskTable::Call), 2);
     }
 
     /// One line for each task that is running or has set a debug text.

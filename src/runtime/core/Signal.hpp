@@ -68,9 +68,7 @@ public:
     }
     void PrefetchCallbacks() const {
         if (!list_) return;
-        const auto* first = reinterpret_cast<const char*>(list_->handlers.data());
-        const auto* last = reinterpret_cast<const char*>(list_->handlers.data() + list_->handlers.size());
-        for (const char* line = first; line < last; line += kCacheLine) rt::Prefetch(line);
+        rt::PrefetchBytes(list_->handlers.data(), list_->handlers.size() * sizeof(Handler));
     }
 
     /// Runs the callbacks in the order in which they were added.
