@@ -1,6 +1,8 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include <stdexcept>
+
 #include "battle/MatchTest.hpp"
 #include "battle/level/LevelGeometry.hpp"
 #include "engine/components/Creating.hpp"
@@ -41,6 +43,14 @@ protected:
 
     const Engine::IEntityCreator& Values(EntityType type) const {
         return *level->GetCreatorConfig().GetEntityCreator(type);
+    }
+
+    /// What a level of a skill of the shipped table adds, by one of its elements.
+    static float AmountOf(std::string_view card, std::size_t skill, std::size_t element) {
+        for (const rt::Json& tree : Resolve<ConfigManager>().GetDocument(ConfigKey::EntitySkills)["entities"].Items()) {
+            if (tree["type"].AsString() == card) return tree["skills"][skill]["Elements"][element]["Amount"].AsFloat();
+        }
+        throw std::invalid_argument(std::string(card) + " has no skills");
     }
 
     static void Upgrade(EntityType type, int skill, int levels) {
@@ -204,12 +214,13 @@ TEST_F(LevelViewTest, SkillsReachTheUnitsOfTheirSide) {
     const auto health = static_cast<float>(Values(kSword).Health);
     const Engine::Entity& mine = Spawn(kSword);
     EXPECT_EQ(mine.Get<Health>().MaxHealth, health);
-    EXPECT_EQ(mine.Get<Shootable>().SkillDamage, 2 * 16);
+    const float blade = AmountOf("Sword", 1, 0);
+    EXPECT_EQ(mine.Get<Shootable>().SkillDamage, 2 * blade);
 
     // Seven levels over three skills: three of health, two of damage.
     const Engine::Entity& theirs = Spawn(kSword, kEnemy);
-    EXPECT_EQ(theirs.Get<Health>().MaxHealth, health + 3 * 180);
-    EXPECT_EQ(theirs.Get<Shootable>().SkillDamage, 2 * 16);
+    EXPECT_EQ(theirs.Get<Health>().MaxHealth, health + 3 * AmountOf("Sword", 0, 0));
+    EXPECT_EQ(theirs.Get<Shootable>().SkillDamage, 2 * blade);
 
     const auto& mining = Units(kMiner)[0]->Get<Engine::Mining>();
     EXPECT_EQ(mining.bagGolds, level->GetCreatorConfig().mine.BagGold + 3 * 15);

@@ -118,6 +118,39 @@ TEST_F(SceneTest, AComponentCanLeaveTheFramesUpdatesUntilItIsWoken) {
     EXPECT_EQ(sleeper.updates, 4) << "Woken twice, it is still updated once a frame";
 }
 
+// More components than the walk asks ahead for, some leaving the list from its middle and one coming back.
+TEST_F(SceneTest, TheFramesUpdatesKeepTheirOrderWhenSomeLeave) {
+    struct Counted : Component {
+        std::vector<int>* order = nullptr;
+        int index = 0;
+        bool leaves = false;
+        void OnUpdate() override {
+            order->push_back(index);
+            if (leaves) PauseUpdates();
+        }
+        void Wake() { ResumeUpdates(); }
+    };
+    std::vector<int> order;
+    std::vector<Counted*> counted;
+    for (int index = 0; index < 12; ++index) {
+        auto& component = SceneRoot().AddChild("Counted").Add<Counted>();
+        component.order = &order;
+        component.index = index;
+        component.leaves = index % 3 == 1;
+        counted.push_back(&component);
+    }
+    RunFrames();
+    order.clear();
+    RunFrames();
+    EXPECT_THAT(order, ElementsAre(0, 2, 3, 5, 6, 8, 9, 11));
+
+    counted[4]->leaves = false;
+    counted[4]->Wake();
+    order.clear();
+    RunFrames();
+    EXPECT_THAT(order, ElementsAre(0, 2, 3, 5, 6, 8, 9, 11, 4));
+}
+
 TEST_F(SceneTest, AnEscapedExceptionEndsOnlyItsHook) {
     struct Thrower : Component {
         void OnUpdate() override { throw std::runtime_error("boom"); }
@@ -161,6 +194,22 @@ TEST_F(SceneTest, CallbacksMayChangeOrDestroyTheirSignal) {
     EXPECT_THAT(Take(), ElementsAre("first", "last"));
     signal->RunNewestFirst();
     EXPECT_EQ(signal, nullptr);
+    EXPECT_THAT(Take(), ElementsAre());
+}
+
+// A walk asks ahead for what a signal's run reads, whether or not it ever had a callback.
+TEST_F(SceneTest, AskingAheadForASignalsRunReadsOnlyWhatIsThere) {
+    Signal<> empty;
+    empty.PrefetchList();
+    empty.PrefetchCallbacks();
+
+    Signal<> cleared;
+    cleared.Add([this] { lines.push_back("cleared"); });
+    cleared.Clear();
+    cleared.PrefetchList();
+    cleared.PrefetchCallbacks();
+    cleared();
+    empty();
     EXPECT_THAT(Take(), ElementsAre());
 }
 

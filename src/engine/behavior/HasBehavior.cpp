@@ -6,6 +6,10 @@ namespace Tolvane::Engine {
 
 void HasBehavior::OnWake() { behavior = GetNode().Get<rt::BehaviorTree>(); }
 
+void HasBehavior::PrefetchTree() const {
+    if (const rt::BehaviorTree* tree = behavior.Get()) tree->PrefetchTick();
+}
+
 void HasBehavior::Tick(float delta) {
     accumulatedTime += delta;
     while (TimeStep <= accumulatedTime) {

@@ -38,6 +38,13 @@ public:
     void SetSkinWithSkill(int skill);
     void SetSkinWithLevel(int level);
 
+    /// Asks for what a search's check of a candidate reads of it: its side, receiver type and flags.
+    void Prefetch() const {
+        rt::Prefetch(this);
+        rt::Prefetch(&Receiver);
+        rt::Prefetch(&faction_);
+    }
+
     /// What the names of an ally unit's skins begin with.
     std::string GetSkinName() const;
 

@@ -26,6 +26,14 @@ public:
     void Pause() const { pauseCallbacks.RunNewestFirst(); }
     void Resume() const { resumeCallbacks.RunNewestFirst(); }
     void ProcessUpdate(float delta) const { updateCallbacks.RunNewestFirst(delta); }
+    /// Asks for what `ProcessUpdate` reads first, for a walk over many updaters, in three stages a few updaters
+    /// apart: 0 the place of the callbacks' list, 1 the list, 2 the callbacks. Each reads what the one before asked
+    /// for.
+    void Prefetch(int stage) const {
+        if (stage == 0) rt::Prefetch(&updateCallbacks);
+        if (stage == 1) updateCallbacks.PrefetchList();
+        if (stage == 2) updateCallbacks.PrefetchCallbacks();
+    }
     /// One step as long as the last frame, for an entity outside any world.
     void ProcessEditorUpdate() const;
 

@@ -15,6 +15,19 @@ namespace {
 constexpr int kCrowd = 2;
 constexpr int kStatueRank = 4;
 
+/// Visits every side's members in the list's order, with what a candidate's check reads asked for a few members
+/// ahead: the member, then its node, once the member has come.
+template <typename Visit>
+void ForEachMember(IEntityManager& world, Visit visit) {
+    const auto members = world.FindComponents<FactionComponent>();
+    const std::size_t count = members.size();
+    for (std::size_t index = 0; index < count; ++index) {
+        if (index + 2 * rt::kPrefetchAhead < count) members[index + 2 * rt::kPrefetchAhead]->Prefetch();
+        if (index + rt::kPrefetchAhead < count) rt::Prefetch(&members[index + rt::kPrefetchAhead]->GetNode());
+        visit(*members[index]);
+    }
+}
+
 }  // namespace
 
 bool DefaultFactionManager::IsCandidate(const FactionComponent& member, rt::Vec3 position, float range) const {
@@ -25,10 +38,10 @@ bool DefaultFactionManager::IsCandidate(const FactionComponent& member, rt::Vec3
 
 std::vector<DamageReceiver*> DefaultFactionManager::GetEnemiesInRange(rt::Vec3 position, float range) {
     std::vector<DamageReceiver*> receivers;
-    for (const FactionComponent* member : _entityManager.FindComponents<FactionComponent>()) {
-        if (IsCandidate(*member, position, range) && member->DamageReceiver)
-            receivers.push_back(member->DamageReceiver.Get());
-    }
+    ForEachMember(_entityManager, [&](const FactionComponent& member) {
+        if (IsCandidate(member, position, range) && member.DamageReceiver)
+            receivers.push_back(member.DamageReceiver.Get());
+    });
     return receivers;
 }
 
@@ -43,15 +56,15 @@ int DefaultFactionManager::RankAsTarget(const FactionComponent& member) const {
 Entity* DefaultFactionManager::GetNearestEnemyInRange(rt::Vec3 position, float range) {
     int bestRank = kStatueRank;
     bestTargets_.clear();
-    for (const FactionComponent* member : _entityManager.FindComponents<FactionComponent>()) {
-        if (!IsCandidate(*member, position, range)) continue;
-        const int rank = RankAsTarget(*member);
+    ForEachMember(_entityManager, [&](const FactionComponent& member) {
+        if (!IsCandidate(member, position, range)) return;
+        const int rank = RankAsTarget(member);
         if (rank < bestRank) {
             bestRank = rank;
             bestTargets_.clear();
         }
-        if (rank == bestRank) bestTargets_.push_back(&member->GetEntity());
-    }
+        if (rank == bestRank) bestTargets_.push_back(&member.GetEntity());
+    });
 
     if (bestTargets_.empty()) return nullptr;
     if (bestRank == kStatueRank) return bestTargets_.back();
@@ -61,15 +74,15 @@ Entity* DefaultFactionManager::GetNearestEnemyInRange(rt::Vec3 position, float r
 Entity* DefaultFactionManager::GetNearestInRange(rt::Vec3 position, float range) {
     Entity* nearest = nullptr;
     float nearestDistance = std::numeric_limits<float>::infinity();
-    for (const FactionComponent* member : _entityManager.FindComponents<FactionComponent>()) {
-        if (!IsCandidate(*member, position, range) || member->Receiver == ReceiverType::kStatue) continue;
-        if (!member->Health || member->Health->HealthIsFull()) continue;
-        const float distance = DistanceXY::DistancePower2(position, member->GetPosition());
+    ForEachMember(_entityManager, [&](const FactionComponent& member) {
+        if (!IsCandidate(member, position, range) || member.Receiver == ReceiverType::kStatue) return;
+        if (!member.Health || member.Health->HealthIsFull()) return;
+        const float distance = DistanceXY::DistancePower2(position, member.GetPosition());
         if (distance < nearestDistance) {
             nearestDistance = distance;
-            nearest = &member->GetEntity();
+            nearest = &member.GetEntity();
         }
-    }
+    });
     return nearest;
 }
 

@@ -31,7 +31,16 @@ int DefaultFightManager::GetNumOfDealer(const DamageReceiver& receiver) const {
 }
 
 void DefaultFightManager::ProcessFighting() {
-    for (std::size_t index = matches.size(); index-- > 0;) Prune(*matches[index]);
+    for (std::size_t index = matches.size(); index-- > 0;) {
+        // The match a few places on, then its receiver and dealers once it has come.
+        if (index >= 2 * rt::kPrefetchAhead) rt::Prefetch(matches[index - 2 * rt::kPrefetchAhead].get());
+        if (index >= rt::kPrefetchAhead) {
+            const Match& ahead = *matches[index - rt::kPrefetchAhead];
+            ahead.receiver.Prefetch();
+            rt::Prefetch(ahead.dealers.data());
+        }
+        Prune(*matches[index]);
+    }
 
     std::erase_if(matches, [this](const std::unique_ptr<Match>& match) {
         if (!match->dealers.empty()) return false;

@@ -35,6 +35,13 @@ public:
     /// Interrupts whatever is running.
     void Reset();
 
+    /// Asks for the first lines of what a tick reads, the state of the tree's first steps and how to call their tasks.
+    void PrefetchTick() const {
+        rt::Prefetch(states_.data());
+        rt::Prefetch(bound_.data());
+        rt::Prefetch(reinterpret_cast<const char*>(bound_.data()) + kCacheLine);
+    }
+
     /// One line for each task that is running or has set a debug text.
     std::string DescribeState() const;
 

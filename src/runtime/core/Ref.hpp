@@ -8,6 +8,8 @@
 #include <typeinfo>
 #include <utility>
 
+#include "runtime/core/Prefetch.hpp"
+
 namespace rt {
 
 class Object;
@@ -113,6 +115,12 @@ public:
     /// Null when empty.
     T* Get() const { return life_.GetObject() ? pointer_ : nullptr; }
     explicit operator bool() const { return life_.GetObject() != nullptr; }
+
+    /// Asks for what `Get` reads, the object's life and the object's first line, without reading either.
+    void Prefetch() const {
+        rt::Prefetch(life_.Get());
+        rt::Prefetch(pointer_);
+    }
 
     T* operator->() const {
         if (!life_.GetObject()) detail::ThrowEmptyRef(typeid(T*));

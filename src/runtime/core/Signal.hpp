@@ -7,6 +7,7 @@
 
 #include "runtime/core/Callback.hpp"
 #include "runtime/core/Fault.hpp"
+#include "runtime/core/Prefetch.hpp"
 
 namespace rt {
 
@@ -57,6 +58,20 @@ public:
     }
 
     bool IsEmpty() const { return !list_ || std::none_of(list_->handlers.begin(), list_->handlers.end(), IsLive); }
+
+    /// Asks for what a run reads first, in two stages a few objects apart in a walk over many signals: the list once
+    /// the signal itself has come (`rt::Prefetch(&signal)`), then its callbacks once the list has.
+    void PrefetchList() const {
+        if (!list_) return;
+        rt::Prefetch(list_.get());
+        rt::Prefetch(&list_->runs);
+    }
+    void PrefetchCallbacks() const {
+        if (!list_) return;
+        const auto* first = reinterpret_cast<const char*>(list_->handlers.data());
+        const auto* last = reinterpret_cast<const char*>(list_->handlers.data() + list_->handlers.size());
+        for (const char* line = first; line < last; line += kCacheLine) rt::Prefetch(line);
+    }
 
     /// Runs the callbacks in the order in which they were added.
     void operator()(Args... arguments) const { Run(false, arguments...); }

@@ -53,14 +53,21 @@ void Stage::ListForUpdates(Component& component) {
 }
 
 void Stage::RunUpdates() {
-    std::erase_if(updating_, [](const Ref<Component>& entry) {
-        Component* component = entry.Get();
-        if (component && !component->updatesPaused_) return false;
-        if (component) component->isUpdateListed_ = false;
-        return true;
-    });
+    std::size_t kept = 0;
+    for (std::size_t index = 0, count = updating_.size(); index < count; ++index) {
+        if (index + kPrefetchAhead < count) updating_[index + kPrefetchAhead].Prefetch();
+        Component* component = updating_[index].Get();
+        if (component && !component->updatesPaused_) {
+            if (kept != index) updating_[kept] = std::move(updating_[index]);
+            ++kept;
+        } else if (component) {
+            component->isUpdateListed_ = false;
+        }
+    }
+    updating_.resize(kept);
     // Those that an update brings back wait for the next frame.
     for (std::size_t index = 0, count = updating_.size(); index < count; ++index) {
+        if (index + kPrefetchAhead < count) updating_[index + kPrefetchAhead].Prefetch();
         Component* component = updating_[index].Get();
         if (component && component->running_ && !component->updatesPaused_)
             Contain(*component, [component] { component->OnUpdate(); });

@@ -23,6 +23,7 @@ private:
         const Clock& clock = GetClock();
         const std::size_t count = tweens.size();  // Those made on the way wait for the next frame.
         for (std::size_t index = 0; index < count; ++index) {
+            if (index + kPrefetchAhead < count) Prefetch(tweens[index + kPrefetchAhead].get());
             TweenState& tween = *tweens[index];
             if (tween.inSequence) continue;
             if (tween.IsPlaying()) {
