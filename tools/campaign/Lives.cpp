@@ -84,22 +84,17 @@ Killer Census::KillerOf(Entity& dealer) {
     if (dynamic_cast<Arrow*>(&dealer)) return Killer::kArrow;
     if (dynamic_cast<Magic*>(&dealer)) return Killer::kSpell;
     if (!dynamic_cast<Soldier*>(&dealer)) return Killer::kOther;
-    switch (dealer.Type) {
-        case EntityType::kSword:
-            return Killer::kSword;
-        case EntityType::kSpear:
-            return Killer::kSpear;
-        case EntityType::kGiant:
-            return Killer::kGiant;
-        case EntityType::kMinion:
-            return Killer::kMinion;
-        case EntityType::kBoss:
-            return Killer::kBoss;
-        case EntityType::kSpearLegend:
-            return Killer::kSpearLegend;
-        default:
-            return Killer::kOther;
+    using enum EntityType;
+    constexpr std::array<std::pair<EntityType, Killer>, 6> kStrikers{{{kSword, Killer::kSword},
+                                                                      {kSpear, Killer::kSpear},
+                                                                      {kGiant, Killer::kGiant},
+                                                                      {kMinion, Killer::kMinion},
+                                                                      {kBoss, Killer::kBoss},
+                                                                      {kSpearLegend, Killer::kSpearLegend}}};
+    for (const auto& [type, killer] : kStrikers) {
+        if (dealer.Type == type) return killer;
     }
+    return Killer::kOther;
 }
 
 void Census::CountBlow(Entity& dealer, float damage, bool atStatue) {
