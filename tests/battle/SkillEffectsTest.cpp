@@ -2,6 +2,7 @@
 // at a level is what the upgrade screen's description says of it, the level times the element's amount.
 
 #include <gmock/gmock.h>
+#include <algorithm>
 
 #include "battle/MatchTest.hpp"
 #include "engine/components/GoldSpawnable.hpp"
@@ -135,7 +136,9 @@ TEST_F(SkillEffectsTest, EverySkillDoesWhatItsDescriptionSays) {
                 // The training skills count in thousandths of a second, with the sign of their effect.
                 const int amount =
                     promise == Promise::kTraining ? -elements[element].Amount / 100 : elements[element].Amount;
-                const auto promised = static_cast<float>(LevelOf(skill) * amount);
+                // A skill with fewer levels than its place on the card stops at its highest.
+                const int held = std::min(LevelOf(skill), skills[skill].Max);
+                const auto promised = static_cast<float>(held * amount);
                 if (promise == Promise::kIncome) {
                     promisedIncome = promised;
                 } else {

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <numeric>
 #include <utility>
 #include <vector>
 
@@ -69,13 +70,21 @@ TEST(Campaign, AThrownSoldierIsWatchedOverTheLaneHeLandsOn) {
     }
 }
 
-// The soldiers lost are the deaths of every kind, a wizard's minions among them.
+// The soldiers lost are the deaths of every kind, a wizard's minions among them, each under the foe who felled him.
 TEST(Campaign, EveryDeathIsCountedUnderItsKind) {
     const std::vector<MatchResult> results = Play({{.level = 24, .seed = 1}});
     ASSERT_EQ(results.size(), 1u);
     const auto& player = results[0].lives.sides[0];
     int died = 0;
-    for (const KindLives& kind : player) died += kind.died;
+    int killedByGiants = 0;
+    for (const KindLives& kind : player) {
+        died += kind.died;
+        // Each death has one last blow, and it is counted under the foe who dealt it.
+        EXPECT_EQ(std::accumulate(kind.killers.begin(), kind.killers.end(), 0), kind.died);
+        killedByGiants += kind.killers.at(static_cast<std::size_t>(Killer::kGiant));
+    }
+    // The level's waves are led by giants.
+    EXPECT_GT(killedByGiants, 0);
     EXPECT_EQ(died, results[0].figures.unitsLost);
     const KindLives& minions = player.at(static_cast<std::size_t>(Tolvane::EntityType::kMinion));
     EXPECT_GT(minions.died, 0);

@@ -7,6 +7,7 @@
 #include "engine/components/Engagement.hpp"
 #include "engine/components/Move.hpp"
 #include "engine/components/Soldiering.hpp"
+#include "engine/entities/Markers.hpp"
 #include "engine/entities/Soldier.hpp"
 #include "engine/entities/Statue.hpp"
 #include "engine/manager/IControlManager.hpp"
@@ -19,6 +20,12 @@ using namespace Tolvane;
 using namespace Tolvane::Engine;
 
 namespace campaign {
+namespace {
+
+constexpr std::array<const char*, kKillers> kKillerNames{"Sword",  "Spear",  "Giant",  "Minion", "Boss",
+                                                         "Legend", "arrows", "spells", "others"};
+
+}  // namespace
 
 KindLives& KindLives::operator+=(const KindLives& other) {
     units += other.units;
@@ -34,6 +41,7 @@ KindLives& KindLives::operator+=(const KindLives& other) {
     damage += other.damage;
     statueDamage += other.statueDamage;
     gold += other.gold;
+    for (std::size_t killer = 0; killer < kKillers; ++killer) killers[killer] += other.killers[killer];
     return *this;
 }
 
@@ -66,8 +74,27 @@ void Census::Enlist(Soldier& soldier, bool isAlly) {
     if (const IEntityCreator* creator = level_.GetCreatorConfig().GetEntityCreator(soldier.Type)) {
         lives.gold += static_cast<float>(creator->Cost);
     }
-    soldier.Get<DamageReceiver>().onStruck.Add(
-        *this, [this](Entity& dealer, float damage) { CountBlow(dealer, damage, false); });
+    soldier.Get<DamageReceiver>().onStruck.Add(*this, [this, victim = all_.size() - 1](Entity& dealer, float damage) {
+        all_[victim].lastStruckBy = KillerOf(dealer);
+        CountBlow(dealer, damage, false);
+    });
+}
+
+Killer Census::KillerOf(Entity& dealer) {
+    if (dynamic_cast<Arrow*>(&dealer)) return Killer::kArrow;
+    if (dynamic_cast<Magic*>(&dealer)) return Killer::kSpell;
+    if (!dynamic_cast<Soldier*>(&dealer)) return Killer::kOther;
+    using enum EntityType;
+    constexpr std::array<std::pair<EntityType, Killer>, 6> kStrikers{{{kSword, Killer::kSword},
+                                                                      {kSpear, Killer::kSpear},
+                                                                      {kGiant, Killer::kGiant},
+                                                                      {kMinion, Killer::kMinion},
+                                                                      {kBoss, Killer::kBoss},
+                                                                      {kSpearLegend, Killer::kSpearLegend}}};
+    for (const auto& [type, killer] : kStrikers) {
+        if (dealer.Type == type) return killer;
+    }
+    return Killer::kOther;
 }
 
 void Census::CountBlow(Entity& dealer, float damage, bool atStatue) {
@@ -95,6 +122,7 @@ void Census::Watch(float seconds) {
         if (life.died >= 0) continue;
         if (!IsLiving(life.soldier)) {
             life.died = seconds;
+            ++Of(life).killers.at(static_cast<std::size_t>(life.lastStruckBy));
             continue;
         }
         const Soldier& soldier = *life.soldier;
@@ -149,6 +177,20 @@ std::string DescribeLives(const Lives& lives) {
                            one.damage > 0 ? 100 * one.statueDamage / one.damage : 0.0f,
                            one.blows > 0 ? one.gold / static_cast<float>(one.blows) : 0.0f,
                            one.damage > 0 ? 1000 * one.gold / one.damage : 0.0f);
+        }
+    }
+    for (std::size_t side = 0; side < lives.sides.size(); ++side) {
+        for (std::size_t kind = 0; kind < kKindsCounted; ++kind) {
+            const KindLives& one = lives.sides[side][kind];
+            if (one.died == 0) continue;
+            fmt::format_to(std::back_inserter(text), "{} {} killed by", side == 0 ? "player" : "enemy",
+                           rt::EnumName(static_cast<EntityType>(kind)));
+            for (std::size_t killer = 0; killer < kKillers; ++killer) {
+                if (one.killers[killer] == 0) continue;
+                fmt::format_to(std::back_inserter(text), " {} {:.0f}%", kKillerNames.at(killer),
+                               100.0f * static_cast<float>(one.killers[killer]) / static_cast<float>(one.died));
+            }
+            text += '\n';
         }
     }
     for (std::size_t side = 0; side < lives.orders.size(); ++side) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,11 @@ class Soldier;
 }  // namespace Tolvane
 
 namespace campaign {
+
+inline constexpr std::size_t kKindsCounted = static_cast<std::size_t>(Tolvane::EntityType::kCatapult) + 1;
+/// Who dealt a soldier his last blow: the kinds that strike with their own weapons, and the rest by what they shoot.
+enum class Killer : std::uint8_t { kSword, kSpear, kGiant, kMinion, kBoss, kSpearLegend, kArrow, kSpell, kOther };
+inline constexpr std::size_t kKillers = static_cast<std::size_t>(Killer::kOther) + 1;
 
 /// What the soldiers of one kind and side did over their lives, summed. Times are in seconds.
 struct KindLives {
@@ -41,12 +47,12 @@ struct KindLives {
     float statueDamage = 0;
     /// The price of those trained.
     float gold = 0;
+    /// Of those who died, how many fell to each kind of foe, by `Killer`.
+    std::array<int, kKillers> killers{};
 
     KindLives& operator+=(const KindLives& other);
     bool operator==(const KindLives&) const = default;
 };
-
-inline constexpr std::size_t kKindsCounted = static_cast<std::size_t>(Tolvane::EntityType::kCatapult) + 1;
 
 /// By side (0 the player's, 1 the enemy's), then by `EntityType`.
 struct Lives {
@@ -77,10 +83,12 @@ private:
         std::size_t kind;
         float born;
         float died = -1;
+        Killer lastStruckBy = Killer::kOther;
     };
 
     void Enlist(Tolvane::Engine::Soldier& soldier, bool isAlly);
     void CountBlow(Tolvane::Engine::Entity& dealer, float damage, bool atStatue);
+    static Killer KillerOf(Tolvane::Engine::Entity& dealer);
     KindLives& Of(const Life& life) { return lives_.sides.at(life.side).at(life.kind); }
 
     Tolvane::LevelView& level_;
