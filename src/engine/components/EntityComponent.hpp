@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/entities/Entity.hpp"
+#include "runtime/core/Prefetch.hpp"
 
 namespace Tolvane::Engine {
 
