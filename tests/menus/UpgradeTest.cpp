@@ -291,9 +291,9 @@ TEST_F(UpgradeTest, TextsOfTheChosenSkillHoldTheirNumbers) {
                screen.GetBonus(EntityType::kSword, 1).Resolve();
     };
     const auto bladeText = [](int damage) { return rt::Localize("skill_sword_sword_description", damage); };
-    EXPECT_EQ(blade(), rt::Localize("upgrade_first_level", bladeText(40)).Resolve() + "| +40");
+    EXPECT_EQ(blade(), rt::Localize("upgrade_first_level", bladeText(24)).Resolve() + "| +24");
     Raise(EntityType::kSword, 1, 1);
-    EXPECT_EQ(blade(), bladeText(40).Resolve() + "| +24");
+    EXPECT_EQ(blade(), bladeText(24).Resolve() + "| +40");
     Raise(EntityType::kSword, 1, 1);
     EXPECT_EQ(blade(), bladeText(64).Resolve() + "| +8");
 
