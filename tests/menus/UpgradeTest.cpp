@@ -296,6 +296,9 @@ TEST_F(UpgradeTest, TextsOfTheChosenSkillHoldTheirNumbers) {
     EXPECT_EQ(blade(), bladeText(24).Resolve() + "| +40");
     Raise(EntityType::kSword, 1, 1);
     EXPECT_EQ(blade(), bladeText(64).Resolve() + "| +8");
+    // A save that holds more levels than the skill has shows the highest, as the battle gives it.
+    Raise(EntityType::kSword, 1, 3);
+    EXPECT_EQ(screen.GetDescription(EntityType::kSword, 1).Resolve(), bladeText(72).Resolve());
 
     // Every skill's texts at every level, from none to the highest, where the bonus is hidden.
     const Engine::DefaultSkillManager skills;
