@@ -299,6 +299,9 @@ TEST_F(UpgradeTest, TextsOfTheChosenSkillHoldTheirNumbers) {
     // A save that holds more levels than the skill has shows the highest, as the battle gives it.
     Raise(EntityType::kSword, 1, 3);
     EXPECT_EQ(screen.GetDescription(EntityType::kSword, 1).Resolve(), bladeText(72).Resolve());
+    Raise(EntityType::kSword, 0, 3);
+    EXPECT_EQ(screen.GetDescription(EntityType::kSword, 0).Resolve(),
+              rt::Localize("skill_sword_helmet_description", 540, 18).Resolve());
 
     // Every skill's texts at every level, from none to the highest, where the bonus is hidden.
     const Engine::DefaultSkillManager skills;
