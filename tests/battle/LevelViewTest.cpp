@@ -17,6 +17,7 @@
 #include "engine/entities/Statue.hpp"
 #include "engine/manager/IControlManager.hpp"
 #include "engine/manager/ILevelManager.hpp"
+#include "engine/strategy/skill/DefaultSkillManager.hpp"
 #include "engine/strategy/skill/ISkillManager.hpp"
 #include "foundation/config/ConfigKey.hpp"
 #include "foundation/config/ConfigManager.hpp"
@@ -45,12 +46,21 @@ protected:
         return *level->GetCreatorConfig().GetEntityCreator(type);
     }
 
-    /// What a level of a skill of the shipped table adds, by one of its elements.
-    static float AmountOf(std::string_view card, std::size_t skill, std::size_t element) {
+    /// What the first levels of a skill of the shipped table bring, by one of its elements.
+    static float StrengthOf(EntityType card, std::size_t skill, std::size_t element, int levels) {
+        const Engine::DefaultSkillManager table;
+        return static_cast<float>(
+            table.GetEntitySkill(card)->Skills.at(skill).Elements.at(element).GetStrength(levels));
+    }
+
+    /// The shipped skill table with the swordsman's tree replaced by the given skills.
+    static void SetSwordSkills(rt::Json skills) {
+        rt::Json trees = rt::Json::Array();
         for (const rt::Json& tree : Resolve<ConfigManager>().GetDocument(ConfigKey::EntitySkills)["entities"].Items()) {
-            if (tree["type"].AsString() == card) return tree["skills"][skill]["Elements"][element]["Amount"].AsFloat();
+            if (tree["type"].AsString() != "Sword") trees.Add(tree);
         }
-        throw std::invalid_argument(std::string(card) + " has no skills");
+        trees.Add(rt::Json::Object({{"type", "Sword"}, {"skills", std::move(skills)}}));
+        SetConfig(ConfigKey::EntitySkills, "entities", trees);
     }
 
     static void Upgrade(EntityType type, int skill, int levels) {
@@ -214,13 +224,14 @@ TEST_F(LevelViewTest, SkillsReachTheUnitsOfTheirSide) {
     const auto health = static_cast<float>(Values(kSword).Health);
     const Engine::Entity& mine = Spawn(kSword);
     EXPECT_EQ(mine.Get<Health>().MaxHealth, health);
-    const float blade = AmountOf("Sword", 1, 0);
-    EXPECT_EQ(mine.Get<Shootable>().SkillDamage, 2 * blade);
+    const float blade = StrengthOf(kSword, 1, 0, 2);
+    EXPECT_GT(blade, 0);
+    EXPECT_EQ(mine.Get<Shootable>().SkillDamage, blade);
 
     // Seven levels over three skills: three of health, two of damage.
     const Engine::Entity& theirs = Spawn(kSword, kEnemy);
-    EXPECT_EQ(theirs.Get<Health>().MaxHealth, health + 3 * AmountOf("Sword", 0, 0));
-    EXPECT_EQ(theirs.Get<Shootable>().SkillDamage, 2 * blade);
+    EXPECT_EQ(theirs.Get<Health>().MaxHealth, health + StrengthOf(kSword, 0, 0, 3));
+    EXPECT_EQ(theirs.Get<Shootable>().SkillDamage, blade);
 
     const auto& mining = Units(kMiner)[0]->Get<Engine::Mining>();
     EXPECT_EQ(mining.bagGolds, level->GetCreatorConfig().mine.BagGold + 3 * 15);
@@ -233,28 +244,19 @@ TEST_F(LevelViewTest, SkillsReachTheUnitsOfTheirSide) {
 }
 
 TEST_F(LevelViewTest, ASkillTreeIsDealtOutAndItsEffectsAddReplaceOrCompound) {
-    rt::Json trees = rt::Json::Array();
-    for (const rt::Json& tree : Resolve<ConfigManager>().GetDocument(ConfigKey::EntitySkills)["entities"].Items()) {
-        if (tree["type"].AsString() != "Sword") trees.Add(tree);
-    }
     const auto skill = [](std::string_view elements) {
         constexpr std::string_view kSkill =
             R"({{"Name": "", "Description": "", "Price": 0, "Max": 10, "Elements": [{}]}})";
         return rt::Json::Parse(fmt::format(kSkill, elements));
     };
-    trees.Add(rt::Json::Object(
-        {{"type", "Sword"},
-         {"skills",
-          rt::Json::Array({
-              skill(R"({"Id": "health", "Target": "Sword", "Amount": 50})"),
-              skill(R"({"Id": "damage", "Target": "", "Amount": 3}, {"Id": "damage", "Target": "", "Amount": 5})"),
-              skill(
-                  R"({"Id": "speed_move", "Target": "", "Amount": 10}, {"Id": "speed_move", "Target": "", "Amount": 10})"),
-              skill(
-                  R"({"Id": "health", "Target": "Archer", "Amount": 9}, {"Id": "health", "Target": "Catapult", "Amount": 1})"),
-              skill(R"({"Id": "health", "Target": "Sword", "Amount": 7})"),
-          })}}));
-    SetConfig(ConfigKey::EntitySkills, "entities", trees);
+    SetSwordSkills(rt::Json::Array({
+        skill(R"({"Id": "health", "Target": "Sword", "Amount": 50})"),
+        skill(R"({"Id": "damage", "Target": "", "Amount": 3}, {"Id": "damage", "Target": "", "Amount": 5})"),
+        skill(R"({"Id": "speed_move", "Target": "", "Amount": 10}, {"Id": "speed_move", "Target": "", "Amount": 10})"),
+        skill(
+            R"({"Id": "health", "Target": "Archer", "Amount": 9}, {"Id": "health", "Target": "Catapult", "Amount": 1})"),
+        skill(R"({"Id": "health", "Target": "Sword", "Amount": 7})"),
+    }));
     SetStrategy(R"({"soldiers": [2], "skills": [0, 7]})");
     Upgrade(kSword, 0, 3);
     StartLevel(1);
@@ -283,6 +285,25 @@ TEST_F(LevelViewTest, ASkillTreeIsDealtOutAndItsEffectsAddReplaceOrCompound) {
     EXPECT_EQ(miner.Get<Engine::Mining>().bagGolds, level->GetCreatorConfig().mine.BagGold);
     EXPECT_EQ(miner.Get<Engine::Mining>().SkillDig, 1);
     EXPECT_EQ(skills.GetTotalSkill(miner, kEnemy), 0);
+}
+
+TEST_F(LevelViewTest, LevelsThatDifferAddEachTheirOwnAmountUpToTheHighest) {
+    const auto blade = [](std::string_view amounts) {
+        constexpr std::string_view kSkill = R"({{"Name": "", "Description": "", "Price": 0, "Max": 3,
+            "Elements": [{{"Id": "damage", "Target": "Sword", "Amounts": {}}}]}})";
+        return rt::Json::Array({rt::Json::Parse(fmt::format(kSkill, amounts))});
+    };
+    SetSwordSkills(blade("[40, 24, 8]"));
+    SetStrategy(R"({"soldiers": [2], "skills": [0, 2]})");
+    // A save that holds more levels than the skill has gets the highest.
+    Upgrade(kSword, 0, 5);
+    StartLevel(1);
+    EXPECT_EQ(Spawn(kSword, kEnemy).Get<Shootable>().SkillDamage, 40 + 24);
+    EXPECT_EQ(Spawn(kSword).Get<Shootable>().SkillDamage, 40 + 24 + 8);
+
+    // One amount for each level, or the table does not load.
+    SetSwordSkills(blade("[40, 24]"));
+    EXPECT_THROW(Engine::DefaultSkillManager{}, rt::JsonError);
 }
 
 TEST_F(LevelViewTest, TheArmyIsInTheEnemysAreaOnlyWhileItAttacksTenPastTheCentre) {

@@ -133,12 +133,11 @@ TEST_F(SkillEffectsTest, EverySkillDoesWhatItsDescriptionSays) {
                 const EntityType unit = skills[skill].Name == "skill_statue_unit" ? kArcherTower : card.type;
                 const auto [mine, theirs] = Pair(unit);
                 ASSERT_TRUE(mine && theirs);
-                // The training skills count in thousandths of a second, with the sign of their effect.
-                const int amount =
-                    promise == Promise::kTraining ? -elements[element].Amount / 100 : elements[element].Amount;
                 // A skill with fewer levels than its place on the card stops at its highest.
                 const int held = std::min(LevelOf(skill), skills[skill].Max);
-                const auto promised = static_cast<float>(held * amount);
+                // The training skills count in thousandths of a second, with the sign of their effect.
+                const int strength = elements[element].GetStrength(held);
+                const auto promised = static_cast<float>(promise == Promise::kTraining ? -strength / 100 : strength);
                 if (promise == Promise::kIncome) {
                     promisedIncome = promised;
                 } else {
@@ -160,7 +159,7 @@ TEST_F(SkillEffectsTest, ALevelSavedBeyondASkillsHighestGivesTheHighest) {
     StartLevel(30);
     const auto [mine, theirs] = Pair(kSword);
     EXPECT_NEAR(Measure(Promise::kDamage, kSword, *mine, *theirs),
-                static_cast<float>(blade.Max * blade.Elements.at(0).Amount), 1e-3);
+                static_cast<float>(blade.Elements.at(0).GetStrength(blade.Max)), 1e-3);
 }
 
 }  // namespace

@@ -285,13 +285,40 @@ TEST_F(UpgradeTest, TextsOfTheChosenSkillHoldTheirNumbers) {
     EXPECT_EQ(screen.GetDescription(EntityType::kSword, 0).Resolve(),
               rt::Localize("skill_sword_helmet_description", 360, 12).Resolve());
 
+    // The blade's levels differ: the description sums those reached and the bonus names the next one's.
+    const auto blade = [&screen] {
+        return screen.GetDescription(EntityType::kSword, 1).Resolve() + "|" +
+               screen.GetBonus(EntityType::kSword, 1).Resolve();
+    };
+    const auto bladeText = [](int damage) { return rt::Localize("skill_sword_sword_description", damage); };
+    EXPECT_EQ(blade(), rt::Localize("upgrade_first_level", bladeText(24)).Resolve() + "| +24");
+    Raise(EntityType::kSword, 1, 1);
+    EXPECT_EQ(blade(), bladeText(24).Resolve() + "| +40");
+    Raise(EntityType::kSword, 1, 1);
+    EXPECT_EQ(blade(), bladeText(64).Resolve() + "| +8");
+    // A save that holds more levels than the skill has shows the highest, as the battle gives it.
+    Raise(EntityType::kSword, 1, 3);
+    EXPECT_EQ(screen.GetDescription(EntityType::kSword, 1).Resolve(), bladeText(72).Resolve());
+    Raise(EntityType::kSword, 0, 3);
+    EXPECT_EQ(screen.GetDescription(EntityType::kSword, 0).Resolve(),
+              rt::Localize("skill_sword_helmet_description", 540, 18).Resolve());
+
+    // Every skill's texts at every level, from none to the highest, where the bonus is hidden.
+    const Engine::DefaultSkillManager skills;
     for (const EntityType type : DialogUpgrade::CardTypes()) {
         const auto count = Card(screen, type).buttons.size();
         for (int index = 0; index < static_cast<int>(count); ++index) {
-            const std::string text = (screen.GetDescription(type, index) + screen.GetBonus(type, index)).Resolve();
-            EXPECT_EQ(text.find_first_of("{_"), std::string::npos) << text;
-            EXPECT_EQ(text.find(" 0 "), std::string::npos) << text;
-            EXPECT_EQ(text.find(" 0%"), std::string::npos) << text;
+            const int highest = skills.GetEntitySkill(type)->Skills.at(static_cast<std::size_t>(index)).Max;
+            for (; LevelOf(type, index) <= highest; Raise(type, index, 1)) {
+                const bool hasBonus = LevelOf(type, index) < highest;
+                const std::string text =
+                    (screen.GetDescription(type, index) + (hasBonus ? screen.GetBonus(type, index) : rt::LocalText{}))
+                        .Resolve();
+                EXPECT_EQ(text.find_first_of("{_"), std::string::npos) << text;
+                EXPECT_EQ(text.find(" 0 "), std::string::npos) << text;
+                EXPECT_EQ(text.find(" 0%"), std::string::npos) << text;
+                EXPECT_EQ(text.find(" +0"), std::string::npos) << text;
+            }
         }
     }
 }

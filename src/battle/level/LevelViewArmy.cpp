@@ -105,7 +105,7 @@ LevelView::TrainingTime LevelView::GetTrainingTime(EntityType type, bool ally) c
     if (const auto effects = skills.GetAllySkillList().find(type); effects != skills.GetAllySkillList().end()) {
         for (const SkillElement& effect : effects->second) {
             if (effect.Id != IDSkill::kSpeedBuy) continue;
-            time.seconds += static_cast<float>(effect.Amount) / 1000 * static_cast<float>(effect.Value);
+            time.seconds += static_cast<float>(effect.Strength) / 1000;
         }
     }
     // The training booster is filed under the miner, and shortens the training of every type.

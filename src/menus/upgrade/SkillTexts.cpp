@@ -50,8 +50,8 @@ bool HasTexts(EntityType type, bool isRoman) {
     }
 }
 
-int AmountOf(const std::vector<Engine::Skill>& skills, int skill, int element) {
-    return skills.at(static_cast<std::size_t>(skill)).Elements.at(static_cast<std::size_t>(element)).Amount;
+const Engine::ElementSkill& ElementOf(const std::vector<Engine::Skill>& skills, int skill, int element) {
+    return skills.at(static_cast<std::size_t>(skill)).Elements.at(static_cast<std::size_t>(element));
 }
 
 }  // namespace
@@ -60,29 +60,33 @@ rt::LocalText DialogUpgrade::GetDescription(EntityType type, int index) const {
     const bool isRoman = Record::IsRoman();
     if (!HasTexts(type, isRoman) || (type == EntityType::kGiant && isRoman)) return {};
     const auto& skills = skillManager->GetEntitySkill(type)->Skills;
-    const auto amount = [&skills](int skill, int element) { return AmountOf(skills, skill, element); };
-    const std::string& key = skills.at(static_cast<std::size_t>(index)).Description;
-    if (index == TrainingIndex(type, isRoman)) return rt::Localize(key, GetTrainingTime(type, index));
+    const Engine::Skill& chosen = skills.at(static_cast<std::size_t>(index));
+    if (index == TrainingIndex(type, isRoman)) return rt::Localize(chosen.Description, GetTrainingTime(type, index));
 
-    // Before its first level a skill has brought nothing, so it tells what that level will bring.
+    // Before its first level a skill has brought nothing, so it tells what that level will bring. A save may hold
+    // more levels than the skill has, and those count as its highest, as in battle.
     const int savedLevel = GetCurrentLevel(type, index);
-    const int level = std::max(savedLevel, 1);
-    const rt::LocalText brought = [&] {
-        if (index == 0 && type == EntityType::kSword)
-            return rt::Localize(key, level * amount(0, 0), level * amount(0, 1));
+    const int level = std::clamp(savedLevel, 1, std::max(chosen.Max, 1));
+    const auto brought = [&](int element) { return ElementOf(skills, index, element).GetStrength(level); };
+    const rt::LocalText text = [&] {
+        if (index == 0 && type == EntityType::kSword) return rt::Localize(chosen.Description, brought(0), brought(1));
         if (index == 0 && type == EntityType::kWizard && !isRoman) {
-            return rt::Localize(key, level * amount(0, 0), level * amount(0, 2), level * amount(0, 1));
+            return rt::Localize(chosen.Description, brought(0), brought(2), brought(1));
         }
-        return rt::Localize(key, level * amount(index, 0));
+        return rt::Localize(chosen.Description, brought(0));
     }();
-    return savedLevel > 0 ? brought : rt::Localize("upgrade_first_level", brought);
+    return savedLevel > 0 ? text : rt::Localize("upgrade_first_level", text);
 }
 
 rt::LocalText DialogUpgrade::GetBonus(EntityType type, int index) const {
     const bool isRoman = Record::IsRoman();
     if (!HasTexts(type, isRoman)) return {};
     const auto& skills = skillManager->GetEntitySkill(type)->Skills;
-    const auto amount = [&skills](int skill, int element) { return AmountOf(skills, skill, element); };
+    // What the next level adds; the bonus is hidden once the skill is at its highest.
+    const int next = GetCurrentLevel(type, index) + 1;
+    const auto amount = [&skills, next](int skill, int element) {
+        return ElementOf(skills, skill, element).GetAmountOfLevel(next);
+    };
 
     if (index == TrainingIndex(type, isRoman)) return rt::Readable(" {0}ms", amount(index, 0));
     if (index == 0 && type == EntityType::kSword) return rt::Readable(" +{0}\n +{1}%", amount(0, 0), amount(0, 1));

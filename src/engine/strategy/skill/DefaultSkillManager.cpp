@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <string>
+#include <utility>
 
 #include "engine/components/GoldSpawnable.hpp"
 #include "engine/components/Health.hpp"
@@ -24,7 +26,7 @@ namespace {
 
 void AddEffects(SkillList& list, EntityType owner, const Skill& skill, int level) {
     for (const ElementSkill& element : skill.Elements) {
-        list[element.GetTarget().value_or(owner)].push_back({element.GetEffect(), level, element.Amount});
+        list[element.GetTarget().value_or(owner)].push_back({element.GetEffect(), level, element.GetStrength(level)});
     }
 }
 
@@ -35,11 +37,11 @@ std::span<const SkillElement> GetEffects(const SkillList& list, EntityType type)
 }
 
 void RaiseByPercent(float& factor, const SkillElement& effect) {
-    factor += static_cast<float>(effect.Amount) / 100 * factor * static_cast<float>(effect.Value);
+    factor += static_cast<float>(effect.Strength) / 100 * factor;
 }
 
 void Apply(const SkillElement& effect, Entity& entity) {
-    const int strength = effect.Value * effect.Amount;
+    const int strength = effect.Strength;
     auto* shootable = entity.Find<Shootable>();
     auto* mining = entity.Find<Mining>();
     switch (effect.Id) {
@@ -98,6 +100,16 @@ void DefaultSkillManager::Init() {
     for (const rt::Json& tree : document["entities"].Items()) {
         const EntityType type = RequireKnown(FindAmong(owners, tree["type"].AsString()), tree["type"]);
         skillConfig.EntitySkills[type] = {type, rt::FromJson<std::vector<Skill>>(tree["skills"])};
+        // Amounts that differ by level are written one a level, so a list of another length is a mistake.
+        for (std::size_t position = 0; const Skill& skill : skillConfig.EntitySkills[type].Skills) {
+            const rt::Json& written = tree["skills"][position++];
+            for (const ElementSkill& element : skill.Elements) {
+                if (!element.Amounts.empty() && std::cmp_not_equal(element.Amounts.size(), skill.Max)) {
+                    written.Fail("\"Amounts\" needs one entry for each of the " + std::to_string(skill.Max) +
+                                 " levels");
+                }
+            }
+        }
     }
 }
 

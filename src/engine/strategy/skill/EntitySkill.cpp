@@ -1,5 +1,7 @@
 #include "engine/strategy/skill/EntitySkill.hpp"
 
+#include <algorithm>
+
 #include "engine/utils/NameTable.hpp"
 #include "runtime/json/JsonRecord.hpp"
 
@@ -22,7 +24,22 @@ std::optional<EntityType> ElementSkill::GetTarget() const {
     return FindAmong({kStatue, kMiner, kSword, kArcher, kArcherTower, kSpear, kWizard, kGiant}, Target);
 }
 
-void ElementSkill::Describe(rt::JsonFields& fields) { fields("Id", Id).Required("Target", Target)("Amount", Amount); }
+int ElementSkill::GetAmountOfLevel(int level) const {
+    if (level < 1) return 0;
+    if (Amounts.empty()) return Amount;
+    return level <= static_cast<int>(Amounts.size()) ? Amounts[static_cast<std::size_t>(level - 1)] : 0;
+}
+
+int ElementSkill::GetStrength(int level) const {
+    if (Amounts.empty()) return std::max(level, 0) * Amount;
+    int strength = 0;
+    for (int reached = 1; reached <= level; ++reached) strength += GetAmountOfLevel(reached);
+    return strength;
+}
+
+void ElementSkill::Describe(rt::JsonFields& fields) {
+    fields("Id", Id).Required("Target", Target)("Amount", Amount)("Amounts", Amounts);
+}
 
 void Skill::Describe(rt::JsonFields& fields) {
     fields("Name", Name)("Description", Description)("Price", Price)("Max", Max)("Elements", Elements);

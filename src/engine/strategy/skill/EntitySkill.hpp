@@ -17,7 +17,15 @@ namespace Tolvane::Engine {
 struct ElementSkill {
     std::string Id;
     std::string Target;
+    /// What each level adds, where the levels are alike.
     int Amount = 0;
+    /// What each level adds, one entry a level from the first, where they differ; empty where they are alike.
+    std::vector<int> Amounts;
+
+    /// What the given level adds (counted from 1); a level past the last entry adds nothing.
+    int GetAmountOfLevel(int level) const;
+    /// What the levels up to the given one bring together.
+    int GetStrength(int level) const;
 
     /// `IDSkill::kUnknown` for an id that means nothing.
     IDSkill GetEffect() const;
@@ -50,7 +58,8 @@ struct SkillElement {
     IDSkill Id = IDSkill::kUnknown;
     /// The skill's level.
     int Value = 0;
-    int Amount = 0;
+    /// What the levels reached bring together.
+    int Strength = 0;
 };
 
 /// One side's effects, by the unit type that receives them.
