@@ -4,6 +4,8 @@
 #include "engine/components/DamageReceiver.hpp"
 #include "engine/components/FactionComponent.hpp"
 #include "engine/components/Health.hpp"
+#include "engine/components/PointComponent.hpp"
+#include "engine/manager/DefaultLevelManager.hpp"
 #include "engine/manager/DefaultPositionManager.hpp"
 #include "engine/manager/IControlManager.hpp"
 #include "engine/manager/IFactionManager.hpp"
@@ -181,6 +183,43 @@ TEST_F(WorldManagersTest, TowersAreCentredRowByRow) {
     EXPECT_THAT(Slots(), ElementsAre(Vec2{2, 1}, Vec2{2, 0}, Vec2{2, -1}));
     for (int count = 0; count < 3; ++count) Enlist(towers, EntityType::kArcherTower);
     EXPECT_THAT(Slots(), ElementsAre(Vec2{2, 2}, Vec2{2, 1}, Vec2{2, 0}, Vec2{2, -1}, Vec2{2, -2}, Vec2{2, 0}));
+}
+
+// The points, the count and the closed line come from one walk over the army; the line is closed by a living ally
+// alone, and with no ally left the last answer stands.
+TEST_F(WorldManagersTest, OnlyALivingAllyClosesTheLineAndWithNoAllyTheLastAnswerStands) {
+    world->CenterPoint = view->AddChild("Centre");
+    DefaultLevelManager flow(*world, {}, 1);
+    const auto inLine = [this](FactionType side) -> Entity& {
+        Entity& unit = AddDummy(side, {}, [](rt::Node& node) { node.Add<PointComponent>(); });
+        unit.IsRome = unit.IsAttacking = unit.IsInFormation = true;
+        return unit;
+    };
+    const auto walk = [&flow] {
+        flow.UpdateProcess();
+        return flow.GetFormation();
+    };
+
+    inLine(kEnemy);
+    Entity& ally = AddDummy(kAlly, {}, [](rt::Node& node) { node.Add<PointComponent>(); });
+    EXPECT_FALSE(walk());
+    EXPECT_EQ(flow.GetPopulationCount().AllyCount, 1);
+    EXPECT_EQ(flow.GetPopulationCount().EnemyCount, 1);
+    EXPECT_EQ(flow.GetMatchPoint().AllyPoints, 100 + 10);
+
+    Entity& roman = inLine(kAlly);
+    EXPECT_TRUE(walk());
+    roman.IsAttacking = false;
+    EXPECT_FALSE(walk());
+    roman.IsAttacking = true;
+    roman.IsAlive = false;
+    EXPECT_FALSE(walk());
+
+    roman.IsAlive = true;
+    EXPECT_TRUE(walk());
+    roman.IsAlive = ally.IsAlive = false;
+    EXPECT_TRUE(walk());
+    EXPECT_EQ(flow.GetPopulationCount().AllyCount, 0);
 }
 
 }  // namespace

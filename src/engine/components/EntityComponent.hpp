@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/entities/Entity.hpp"
+#include "runtime/core/Prefetch.hpp"
 
 namespace Tolvane::Engine {
 
@@ -22,6 +23,12 @@ public:
     rt::Vec3 GetPosition() const { return GetNode().position; }
 
     bool IsAlive() const { return GetEntity().IsAlive; }
+    /// Asks for what a check of this unit by another reads beyond this component: the line of its entity that holds
+    /// whether it lives and its side, and its node's first line, with its place. Reads this component's first line.
+    void PrefetchUnit() const {
+        if (entity_) rt::Prefetch(&entity_->IsAlive);
+        rt::Prefetch(&GetNode());
+    }
     bool Resurrect() const { return GetEntity().Resurrect(); }
     bool KillMe() const { return GetEntity().KillMe(); }
 

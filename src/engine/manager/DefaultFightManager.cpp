@@ -6,16 +6,16 @@
 namespace Tolvane::Engine {
 
 DefaultFightManager::Match* DefaultFightManager::FindMatch(const DamageReceiver& receiver) const {
-    const auto found = byReceiver_.find(&receiver);
+    Match* match = byReceiver_.Find(&receiver);
     // A new receiver may have the address of one that is gone and not yet pruned.
-    return found != byReceiver_.end() && found->second->receiver ? found->second : nullptr;
+    return match && match->receiver ? match : nullptr;
 }
 
 void DefaultFightManager::AddNewMatch(DamageReceiver& receiver, DamageDealer& dealer) {
     Match* match = FindMatch(receiver);
     if (!match) {
         match = matches.emplace_back(std::make_unique<Match>(Match{&receiver, receiver})).get();
-        byReceiver_[&receiver] = match;
+        byReceiver_.Set(&receiver, match);
     }
     if (std::find(match->dealers.begin(), match->dealers.end(), &dealer) == match->dealers.end())
         match->dealers.emplace_back(dealer);
@@ -44,8 +44,7 @@ void DefaultFightManager::ProcessFighting() {
 
     std::erase_if(matches, [this](const std::unique_ptr<Match>& match) {
         if (!match->dealers.empty()) return false;
-        const auto entry = byReceiver_.find(match->key);
-        if (entry != byReceiver_.end() && entry->second == match.get()) byReceiver_.erase(entry);
+        if (byReceiver_.Find(match->key) == match.get()) byReceiver_.Erase(match->key);
         return true;
     });
 }

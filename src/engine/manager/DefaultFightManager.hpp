@@ -1,11 +1,11 @@
 #pragma once
 
 #include <memory>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/Enums.hpp"
 #include "engine/manager/IFightManager.hpp"
+#include "engine/utils/AddressTable.hpp"
 #include "runtime/core/Ref.hpp"
 
 namespace Tolvane::Engine {
@@ -33,7 +33,8 @@ private:
     SoldierState FightState;
     /// In the order in which they began. A match stays in place while dealers' callbacks add others.
     std::vector<std::unique_ptr<Match>> matches;
-    std::unordered_map<const DamageReceiver*, Match*> byReceiver_;
+    /// Each receiver's match, by its address.
+    AddressTable<DamageReceiver, Match> byReceiver_;
 };
 
 }  // namespace Tolvane::Engine

@@ -10,6 +10,7 @@
 #include "engine/manager/IEntityManager.hpp"
 #include "foundation/config/ConfigManager.hpp"
 #include "foundation/services/ServiceLocator.hpp"
+#include "runtime/core/Prefetch.hpp"
 #include "runtime/json/JsonRecord.hpp"
 
 namespace Tolvane::Engine {
@@ -43,39 +44,44 @@ float DefaultLevelManager::GetStatuePercentHealth(FactionType factionType) const
     return 0;
 }
 
-void DefaultLevelManager::UpdateProcess() {
-    CalculateMatchPoint();
-    CheckFormation();
-}
+void DefaultLevelManager::UpdateProcess() { CalculateMatchPoint(); }
 
+// One walk over the army for the points, the counts and the formation: the units a few places on are asked for
+// meanwhile, the component and then its entity and node, since they lie apart and every other walk of the step has
+// read others since.
 void DefaultLevelManager::CalculateMatchPoint() {
     _matchPoint = {};
     _populationCount = {};
     const float enemyAreaStart = EntityManager.CenterPoint->position.x + kEnemyAreaDepth;
     bool anyAllyInEnemyArea = false;
-    for (const PointComponent* unit : EntityManager.FindComponents<PointComponent>()) {
+    bool anyAllyInFormation = false;
+    const auto units = EntityManager.FindComponents<PointComponent>();
+    const std::size_t count = units.size();
+    for (std::size_t index = 0; index < count; ++index) {
+        if (index + 2 * rt::kPrefetchAhead < count) rt::Prefetch(units[index + 2 * rt::kPrefetchAhead]);
+        if (index + rt::kPrefetchAhead < count) units[index + rt::kPrefetchAhead]->PrefetchUnit();
+        const PointComponent* unit = units[index];
         if (!unit->IsAlive()) continue;
         const FactionType faction = unit->GetFactionType();
         if (faction == FactionType::kAlly) {
             _matchPoint.AllyPoints += static_cast<float>(unit->GetPoint());
             ++_populationCount.AllyCount;
             anyAllyInEnemyArea |= unit->GetPosition().x >= enemyAreaStart;
+            anyAllyInFormation |= IsInFormation(unit->GetEntity());
         } else if (faction == FactionType::kEnemy) {
             _matchPoint.EnemyPoints += static_cast<float>(unit->GetPoint());
             ++_populationCount.EnemyCount;
         }
     }
-    if (_populationCount.AllyCount > 0) _isInEnemyArea = _isStartAttack && anyAllyInEnemyArea;
+    if (_populationCount.AllyCount > 0) {
+        _isInEnemyArea = _isStartAttack && anyAllyInEnemyArea;
+        _isInFormation = anyAllyInFormation;
+    }
 }
 
-void DefaultLevelManager::CheckFormation() {
-    if (_populationCount.AllyCount == 0) return;
-    _isInFormation =
-        std::ranges::any_of(EntityManager.FindComponents<PointComponent>(), [](const PointComponent* unit) {
-            const Entity& entity = unit->GetEntity();
-            return entity.IsRome && entity.IsAttacking && entity.IsInFormation && entity.GetRomeUnit() &&
-                   entity.IsAlive && unit->GetFactionType() == FactionType::kAlly;
-        });
+/// In a closed line and at the attack, for an ally that lives.
+bool DefaultLevelManager::IsInFormation(const Entity& unit) {
+    return unit.IsRome && unit.IsAttacking && unit.IsInFormation && unit.GetRomeUnit();
 }
 
 bool DefaultLevelManager::CreateNewEnemy(EntityType type) {

@@ -59,7 +59,7 @@ private:
     };
 
     void CalculateMatchPoint();
-    void CheckFormation();
+    static bool IsInFormation(const Entity& unit);
     void CountEnemy(EntityType type);
 
     IEntityManager& EntityManager;
